@@ -1,0 +1,5 @@
+#include "ai/AiTypes.h"
+
+#include "engine/content/TypeRegistry.h"
+
+void RegisterAiTypes(engine::TypeRegistry& /*types*/) {}

@@ -1,0 +1,34 @@
+#include "app/Game.h"
+
+#include "ai/AiTypes.h"
+#include "combat/CombatTypes.h"
+#include "core/CoreTypes.h"
+#include "engine/Engine.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "flow/FlowTypes.h"
+#include "meta/MetaTypes.h"
+#include "missions/MissionTypes.h"
+#include "services/ServiceTypes.h"
+
+namespace Taldorin {
+
+void InstallGame(engine::World& world) {
+    engine::InstallEngine(world);
+
+    engine::TypeRegistry& types = world.Types();
+    RegisterCoreTypes(types);
+    RegisterFlowTypes(types);
+    RegisterCombatTypes(types);
+    RegisterAiTypes(types);
+    RegisterMissionTypes(types);
+    RegisterMetaTypes(types);
+    RegisterServiceTypes(types);
+}
+
+void StartGame(engine::World& world) {
+    engine::Scenes& scenes = world.GetScenes();
+    scenes.Load(scenes.NameAt(0));
+}
+
+}

@@ -1,0 +1,5 @@
+#include "combat/CombatTypes.h"
+
+#include "engine/content/TypeRegistry.h"
+
+void RegisterCombatTypes(engine::TypeRegistry& /*types*/) {}

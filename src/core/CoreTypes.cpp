@@ -1,0 +1,5 @@
+#include "core/CoreTypes.h"
+
+#include "engine/content/TypeRegistry.h"
+
+void RegisterCoreTypes(engine::TypeRegistry& /*types*/) {}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+/// A half-line; the direction has length 1.
+struct Ray {
+    Vec3 origin;
+    Vec3 direction;
+
+    Vec3 PointAt(float distance) const { return origin + direction * distance; }
+};
+
+}

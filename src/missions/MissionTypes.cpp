@@ -1,0 +1,5 @@
+#include "missions/MissionTypes.h"
+
+#include "engine/content/TypeRegistry.h"
+
+void RegisterMissionTypes(engine::TypeRegistry& /*types*/) {}
