@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "ai/AiTypes.h"
+#include "app/DesktopHost.h"
 #include "combat/CombatTypes.h"
 #include "core/CoreTypes.h"
 #include "engine/Engine.h"
@@ -15,6 +16,7 @@ namespace Taldorin {
 
 void InstallGame(engine::World& world) {
     engine::InstallEngine(world);
+    InstallDesktopHost(world);
 
     engine::TypeRegistry& types = world.Types();
     RegisterCoreTypes(types);

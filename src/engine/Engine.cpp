@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/platform/PlatformModule.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/World.h"
 
@@ -7,6 +8,7 @@ namespace engine {
 
 void InstallEngine(World& world) {
     world.Add<Screen>(world.GetEnvironment().screenSize);
+    InstallPlatform(world);
 }
 
 }

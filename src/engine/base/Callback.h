@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace engine {
@@ -46,16 +47,16 @@ public:
     template <class Owner, class Method>
     requires std::is_member_function_pointer_v<Method> Callback(Owner* object, Method method)
         : owner(object), hasOwner(true), identity(MemberBytes::Of(method)),
-          function([object, method](Args... args) -> Result {
+          function(Share([object, method](Args... args) -> Result {
               return static_cast<Result>((object->*method)(std::forward<Args>(args)...));
-          }) {}
+          })) {}
 
     /// A lambda that may use the object. With a null object it never lapses.
     Callback(Object* object, std::function<Result(Args...)> lambda)
-        : owner(object), hasOwner(object != nullptr), function(std::move(lambda)) {}
+        : owner(object), hasOwner(object != nullptr), function(Share(std::move(lambda))) {}
 
     /// A free or static function.
-    Callback(Result (*free)(Args...)) : identity(MemberBytes::Of(free)), function(free) {}
+    Callback(Result (*free)(Args...)) : identity(MemberBytes::Of(free)), function(Share(free)) {}
 
     explicit operator bool() const { return function && (!hasOwner || owner); }
 
@@ -64,7 +65,7 @@ public:
             return Result();
         // The call may well replace the callback that it came through.
         const auto running = function;
-        return running(std::forward<Args>(args)...);
+        return (*running)(std::forward<Args>(args)...);
     }
 
     Ref<Object> Owner() const { return owner; }
@@ -76,10 +77,17 @@ public:
     }
 
 private:
+    using Function = std::function<Result(Args...)>;
+
+    /// Shared, so that neither copying nor calling a callback allocates.
+    static std::shared_ptr<const Function> Share(Function given) {
+        return given ? std::make_shared<const Function>(std::move(given)) : nullptr;
+    }
+
     Ref<Object> owner;
     bool hasOwner = false;
     MemberBytes identity;
-    std::function<Result(Args...)> function;
+    std::shared_ptr<const Function> function;
 };
 
 using Action = Callback<void()>;

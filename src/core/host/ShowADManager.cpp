@@ -1,0 +1,65 @@
+#include "core/host/ShowADManager.h"
+
+#include "core/host/ADList.h"
+#include "core/host/HXADManager.h"
+#include "engine/content/Library.h"
+#include "engine/scene/World.h"
+
+using namespace engine;
+
+namespace {
+
+struct Rule {
+    BtnList::Names BtnList::*names;
+    void (*request)();
+};
+
+constexpr Rule Rules[] = {
+    {&BtnList::OV都弹广告按钮, HXADManager::ShowOV},
+    {&BtnList::OPPO广告的按钮, HXADManager::ShowOPPO},
+    {&BtnList::VIVO广告的按钮, HXADManager::ShowVIVO},
+    {&BtnList::不接广告的按钮, nullptr},
+    {&BtnList::激励广告的按钮, nullptr},
+    {&BtnList::游戏操作的按钮, HXADManager::ShowADOnPlay},
+    {&BtnList::游戏启动的按钮, HXADManager::ShowADOnStart},
+    {&BtnList::游戏暂停的按钮, HXADManager::ShowADOnPause},
+    {&BtnList::游戏设置的按钮, HXADManager::ShowADOnSetting},
+    {&BtnList::返回功能的按钮, HXADManager::ShowADOnBack},
+    {&BtnList::旧的广告的按钮, nullptr},
+};
+
+}
+
+void ShowADManager::Describe(TypeBuilder<ShowADManager>& type) {
+    type.Order(-400);
+}
+
+void ShowADManager::ClickEvent(const std::string& controlName) {
+    if (!_ADList)
+        return;
+    const auto rule = std::ranges::find_if(
+        Rules, [&](const Rule& each) { return std::ranges::count(_ADList->按钮列表.*each.names, controlName) > 0; });
+    if (rule == std::end(Rules))
+        HXADManager::ShowADOnAnyWhere();
+    else if (rule->request)
+        rule->request();
+}
+
+void ShowADManager::ShowClickTipe(const std::string& text) {
+    if (!_ADList || !_ADList->关闭Log)
+        LogInfo("{}", text);
+}
+
+void ShowADManager::OnWake() {
+    if (_instance)
+        GetOwner().Destroy();
+    else
+        _instance = this;
+}
+
+void ShowADManager::OnFirstFrame() {
+    if (_instance != this)
+        return;
+    _ADList = GetWorld().GetLibrary().FindAsset<ADList>("btnManager");
+    GetOwner().KeepAcrossScenes();
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+
+class World;
+
+/// Adds the host, the device and the social service.
+void InstallPlatform(World& world);
+
+}
