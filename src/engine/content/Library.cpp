@@ -119,6 +119,8 @@ Ref<SceneObject> Library::FindTemplate(std::string_view path) {
 bool Library::PointAtAsset(const ValueType& referenceType, void* reference, std::string_view path) {
     if (referenceType.point(reference, FindWrittenAsset(path)))
         return true;
+    if (const auto finder = finders.find(*referenceType.target); finder != finders.end())
+        return referenceType.point(reference, finder->second(path));
     const auto loader = loaders.find(*referenceType.target);
     if (loader == loaders.end())
         return false;

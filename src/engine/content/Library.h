@@ -67,6 +67,12 @@ public:
         loaders[typeid(T)] = {std::move(folder), std::move(loader), {}};
     }
 
+    /// Has assets of type T found inside other assets, as a mesh is inside a model. Null means there is none.
+    template <class T>
+    void AddFinder(std::function<Asset*(std::string_view path)> finder) {
+        finders[typeid(T)] = std::move(finder);
+    }
+
     /// Sets a Ref to the asset of its type at the path; false when there is none.
     bool PointAtAsset(const ValueType& referenceType, void* reference, std::string_view path);
 
@@ -102,6 +108,7 @@ private:
     std::map<std::string, std::unique_ptr<Asset>, std::less<>> writtenAssets;
     std::vector<std::pair<Node, std::unique_ptr<Asset>>> inlineAssets;
     std::map<std::type_index, FileAssets> loaders;
+    std::map<std::type_index, std::function<Asset*(std::string_view)>> finders;
 };
 
 }

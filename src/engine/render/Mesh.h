@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/content/Asset.h"
+#include "engine/math/Bounds.h"
+#include "engine/render/PackedColor.h"
+
+#include <span>
+
+namespace engine {
+
+struct Vertex {
+    Vec3 position;
+    Vec3 normal;
+    Vec2 uv;
+    PackedColor color;
+
+    bool operator==(const Vertex&) const = default;
+};
+
+/// Triangles in main memory, which the renderer uploads when it first draws them and again after a change.
+/// Content names the first mesh of `models/<path>.glb` by that path, and a node's by `<path>#<node>`.
+class Mesh : public Asset {
+public:
+    /// A simpler mesh that stands in for this one from afar and in shadows.
+    Ref<Mesh> Coarse;
+
+    /// Small fittings are left out wherever a coarse mesh would be drawn.
+    bool IsDetail = false;
+
+    Mesh() = default;
+
+    /// Three indices to a triangle, clockwise seen from its front. Throws for an index beyond the vertices.
+    Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
+
+    const std::vector<Vertex>& Vertices() const { return vertices; }
+    const std::vector<std::uint32_t>& Indices() const { return indices; }
+    const Bounds& GetBounds() const { return bounds; }
+
+    /// Moves or recolours the vertices, as cloth does each frame. Throws when the triangles need more of them.
+    void SetVertices(std::span<const Vertex> value);
+
+    /// Changes with every edit; 0 for a mesh that is still as it was made.
+    std::uint32_t Version() const { return version; }
+
+private:
+    void Measure();
+
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    size_t neededVertices = 0;
+    Bounds bounds;
+    std::uint32_t version = 0;
+};
+
+}
