@@ -1,14 +1,22 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/AnimationModule.h"
+#include "engine/particles/ParticlesModule.h"
 #include "engine/platform/PlatformModule.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/RenderModule.h"
 #include "engine/scene/World.h"
+#include "engine/terrain/TerrainModule.h"
 
 namespace engine {
 
 void InstallEngine(World& world) {
     world.Add<Screen>(world.GetEnvironment().screenSize);
     InstallPlatform(world);
+    InstallRender(world);
+    InstallTerrain(world);
+    InstallAnimation(world);
+    InstallParticles(world);
 }
 
 }

@@ -112,7 +112,8 @@ private:
             model.parts.push_back({key, meshes[mesh][primitive], material >= 0 ? materials.at(material) : nullptr});
 
             const Node reference = place.MakeText(path + '#' + key);
-            const Node renderer = place.MakeMap({{"Mesh", reference}, {"Material", material >= 0 ? reference : Node()}});
+            const Node renderer =
+                place.MakeMap({{"Mesh", reference}, {"Material", material >= 0 ? reference : Node()}});
             if (primitive == 0)
                 object = object.With("MeshRenderer", renderer);
             else
