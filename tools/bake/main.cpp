@@ -1,5 +1,7 @@
 #include "bake/Baker.h"
+#include "bake/models/Model.h"
 #include "bake/pictures/Picture.h"
+#include "bake/recipes/Recipes.h"
 #include "engine/base/Log.h"
 
 using namespace bake;
@@ -11,7 +13,12 @@ int main(int argumentCount, char** arguments) {
     }
     try {
         const std::filesystem::path art = std::filesystem::absolute(arguments[1]);
+        Recipes recipes;
+        for (const std::filesystem::path& file : FindSources(art / "parts", ".yaml"))
+            recipes.Define(engine::Node::Load(file));
+
         Baker baker(art, std::filesystem::absolute(arguments[2]), ReadFile("/proc/self/exe"));
+        baker.Add("models", ".yaml", recipes.Planner(".glb", MakeModel));
         baker.Add("pictures", ".svg", PlanPicture);
         if (const int made = baker.Run())
             fmt::print("Baked {} files\n", made);
