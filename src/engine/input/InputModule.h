@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+class World;
+
+void InstallInput(World& world);
+
+}
