@@ -1,19 +1,23 @@
 #include "engine/Engine.h"
 
 #include "engine/animation/AnimationModule.h"
+#include "engine/input/InputModule.h"
 #include "engine/particles/ParticlesModule.h"
 #include "engine/platform/PlatformModule.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderModule.h"
 #include "engine/scene/World.h"
 #include "engine/terrain/TerrainModule.h"
+#include "engine/ui/UiModule.h"
 
 namespace engine {
 
 void InstallEngine(World& world) {
     world.Add<Screen>(world.GetEnvironment().screenSize);
     InstallPlatform(world);
+    InstallInput(world);
     InstallRender(world);
+    InstallUi(world);
     InstallTerrain(world);
     InstallAnimation(world);
     InstallParticles(world);

@@ -8,22 +8,14 @@ namespace {
 
 Anchor NamedAnchor(const Node& name) {
     static const std::map<std::string_view, Anchor> anchors{
-        {"TopLeft", Anchor::At({0, 1})},
-        {"Top", Anchor::At({0.5f, 1})},
-        {"TopRight", Anchor::At({1, 1})},
-        {"Left", Anchor::At({0, 0.5f})},
-        {"Center", Anchor::At({0.5f, 0.5f})},
-        {"Right", Anchor::At({1, 0.5f})},
-        {"BottomLeft", Anchor::At({0, 0})},
-        {"Bottom", Anchor::At({0.5f, 0})},
-        {"BottomRight", Anchor::At({1, 0})},
-        {"Fill", Anchor::Fill()},
-        {"FillTop", {{0, 1}, {1, 1}}},
-        {"FillBottom", {{0, 0}, {1, 0}}},
-        {"FillLeft", {{0, 0}, {0, 1}}},
-        {"FillRight", {{1, 0}, {1, 1}}},
-        {"FillWidth", {{0, 0.5f}, {1, 0.5f}}},
-        {"FillHeight", {{0.5f, 0}, {0.5f, 1}}},
+        {"TopLeft", Anchor::At({0, 1})},       {"Top", Anchor::At({0.5f, 1})},
+        {"TopRight", Anchor::At({1, 1})},      {"Left", Anchor::At({0, 0.5f})},
+        {"Center", Anchor::At({0.5f, 0.5f})},  {"Right", Anchor::At({1, 0.5f})},
+        {"BottomLeft", Anchor::At({0, 0})},    {"Bottom", Anchor::At({0.5f, 0})},
+        {"BottomRight", Anchor::At({1, 0})},   {"Fill", Anchor::Fill()},
+        {"FillTop", {{0, 1}, {1, 1}}},         {"FillBottom", {{0, 0}, {1, 0}}},
+        {"FillLeft", {{0, 0}, {0, 1}}},        {"FillRight", {{1, 0}, {1, 1}}},
+        {"FillWidth", {{0, 0.5f}, {1, 0.5f}}}, {"FillHeight", {{0.5f, 0}, {0.5f, 1}}},
     };
     const auto found = anchors.find(name.Text());
     if (found != anchors.end())

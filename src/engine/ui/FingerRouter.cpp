@@ -128,7 +128,8 @@ void FingerRouter::Unpress(Grip& grip, bool mayClick) {
     const Ref<SceneObject> pressed = std::exchange(grip.pressed, nullptr);
     // A control that has shrunk from under a resting finger keeps its click; one that has been covered does not.
     Box* box = pressed ? Box::Around(*pressed) : nullptr;
-    const bool covered = box && box->Contains(grip.pointer.Position) && canvases.ControlAt(grip.pointer.Position) != pressed;
+    const bool covered =
+        box && box->Contains(grip.pointer.Position) && canvases.ControlAt(grip.pointer.Position) != pressed;
 
     Tell(pressed, &PointerListener::OnPointerUp, grip.pointer, Reach::Awake);
     if (mayClick && grip.over && !covered)
@@ -138,8 +139,8 @@ void FingerRouter::Unpress(Grip& grip, bool mayClick) {
 }
 
 bool FingerRouter::IsTaken(Ref<SceneObject> object) const {
-    return object &&
-           std::ranges::any_of(grips, [&](const Grip& grip) { return grip.pressed == object || grip.dragged == object; });
+    return object && std::ranges::any_of(
+                         grips, [&](const Grip& grip) { return grip.pressed == object || grip.dragged == object; });
 }
 
 }

@@ -131,7 +131,8 @@ void Image::AddWhole(Figure& figure, const FigureSetting& setting) const {
     }
     const Vec2 visible = glm::min(drawn, setting.area.size);
     const Rect uv = ChooseTexture(figure, drawn * setting.scale, setting.atlas);
-    figure.AddQuad(ScaledAboutCenter(setting.area, visible / setting.area.size), ScaledAboutCenter(uv, visible / drawn));
+    figure.AddQuad(ScaledAboutCenter(setting.area, visible / setting.area.size),
+                   ScaledAboutCenter(uv, visible / drawn));
 }
 
 void Image::AddSliced(Figure& figure, const FigureSetting& setting) const {

@@ -44,7 +44,8 @@ bool Layout::ArrangeIfNeeded() {
 
     // An item may answer its new width with a new height, as wrapped text does.
     const std::vector<Item> after = CollectItems();
-    stale = !std::ranges::equal(items, after, [](const Item& a, const Item& b) { return Distance(a.size, b.size) < 0.01f; });
+    stale = !std::ranges::equal(items, after,
+                                [](const Item& a, const Item& b) { return Distance(a.size, b.size) < 0.01f; });
     return true;
 }
 

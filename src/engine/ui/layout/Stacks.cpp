@@ -77,7 +77,8 @@ void Grid::Arrange(const std::vector<Item>& items, const Rect& room) const {
 int Grid::CountColumns(int cells, float width) const {
     if (Columns > 0)
         return Columns;
-    const int wanted = Rows > 0 ? DivideRoundingUp(cells, Rows) : FloorToInt(Ratio(width + Spacing.x, Cell.x + Spacing.x));
+    const int wanted =
+        Rows > 0 ? DivideRoundingUp(cells, Rows) : FloorToInt(Ratio(width + Spacing.x, Cell.x + Spacing.x));
     return std::max(std::min(wanted, cells), 1);
 }
 
