@@ -8,7 +8,7 @@
 namespace engine {
 
 void Figure::AddQuad(const Rect& area, const Rect& uv, Color color, bool keepsColor) {
-    for (const Vec2 part : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(1, 0)})
+    for (const Vec2& part : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(1, 0)})
         corners.push_back(
             {area.min + area.size * part, uv.min + uv.size * Vec2(part.x, 1 - part.y), color, keepsColor});
 }
@@ -50,6 +50,10 @@ const Figure& Graphic::GetFigure(float scale, Atlas& atlas) {
         Fill(figure, {area, scale, atlas});
     }
     return figure;
+}
+
+const Material* Graphic::CurrentMaterial() {
+    return Material.Get();
 }
 
 void Graphic::OnWake() {

@@ -64,7 +64,7 @@ public:
     const Figure& GetFigure(float scale, Atlas& atlas);
 
     /// The material to draw with, asked for at each drawing; null for none.
-    virtual const engine::Material* CurrentMaterial() { return Material.Get(); }
+    virtual const engine::Material* CurrentMaterial();
 
 protected:
     virtual void Fill(Figure& figure, const FigureSetting& setting) = 0;
