@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationModule.h"
 #include "engine/input/InputModule.h"
 #include "engine/particles/ParticlesModule.h"
+#include "engine/physics/PhysicsModule.h"
 #include "engine/platform/PlatformModule.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderModule.h"
@@ -21,6 +22,7 @@ void InstallEngine(World& world) {
     InstallTerrain(world);
     InstallAnimation(world);
     InstallParticles(world);
+    InstallPhysics(world);
 }
 
 }
