@@ -75,9 +75,8 @@ TEST_F(PhysicsTest, TriggersUseExactShapesAndTheLayerMatrix) {
         - {name: Foe, layer: Enemy, BoxCollider: {}})");
     SceneObject& tank = Build(R"({name: Tank, layer: Player, position: [9, 0, 9], Body: {Kinematic: true}, Witness: {},
                                   children: [{name: Hull, BoxCollider: {}}]})");
-    Witness& lane = Build<Witness>(
-        "{name: Lane, layer: VehicleTrigger, position: [9, 0, 6], rotation: 45, Witness: {},"
-        " BoxCollider: {Size: [1, 1, 12], IsTrigger: true}}");
+    Witness& lane = Build<Witness>("{name: Lane, layer: VehicleTrigger, position: [9, 0, 6], rotation: 45, Witness: {},"
+                                   " BoxCollider: {Size: [1, 1, 12], IsTrigger: true}}");
     RunFrames(3);
     EXPECT_THAT(zone.seen, IsEmpty());
     EXPECT_THAT(lane.seen, IsEmpty());

@@ -50,11 +50,13 @@ void Walker::Step() {
     ColliderIndex& colliders = GetWorld().Get<Physics>().GetSimulation().Index();
     const Vec3 feet = proxy.Position();
     const auto groundAt = [&](Vec3 place) {
-        return colliders.Cast(place + Axis::Up * StepHeight, place - Axis::Up * SnapDistance, 0, {GroundLayers, &proxy});
+        return colliders.Cast(place + Axis::Up * StepHeight, place - Axis::Up * SnapDistance, 0,
+                              {GroundLayers, &proxy});
     };
 
     const Vec2 input = IsEnabled() ? ClampLength(MoveInput, 1) : Vec2();
-    Vec3 wanted = Flat(GetTransform().DirectionToWorld({input.x, 0, input.y})) * MotorAcceleration * SpeedPerAcceleration;
+    Vec3 wanted =
+        Flat(GetTransform().DirectionToWorld({input.x, 0, input.y})) * MotorAcceleration * SpeedPerAcceleration;
     std::optional<Hit> footing = groundAt(feet);
     if (const std::optional<Hit> ahead = groundAt(feet + Normalized(wanted) * Reach)) {
         const Vec3 downhill = Normalized(Flat(ahead->normal));

@@ -216,7 +216,8 @@ void ColliderIndex::Gather(const btVector3& min, const btVector3& max, Filter fi
     found.clear();
     LeafCollector collector(found, filter.exceptBody);
     const btDbvtVolume volume = btDbvtVolume::FromMM(min, max);
-    ForEachTree(filter.layers, [&](btDbvt& tree) { tree.collideTVNoStackAlloc(tree.m_root, volume, stack, collector); });
+    ForEachTree(filter.layers,
+                [&](btDbvt& tree) { tree.collideTVNoStackAlloc(tree.m_root, volume, stack, collector); });
 }
 
 void ColliderIndex::SortFound() {

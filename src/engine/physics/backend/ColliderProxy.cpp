@@ -14,7 +14,7 @@ constexpr float SmallestExtent = 0.02f;
 
 std::unique_ptr<btCollisionShape> MakeHull(const std::vector<Vec3>& corners) {
     auto hull = std::make_unique<btConvexHullShape>();
-    for (const Vec3 corner : corners)
+    for (const Vec3& corner : corners)
         hull->addPoint(ToBullet(corner), false);
     hull->optimizeConvexHull();
     hull->recalcLocalAabb();
