@@ -4,6 +4,7 @@
 #include "app/DesktopHost.h"
 #include "combat/CombatTypes.h"
 #include "core/CoreTypes.h"
+#include "core/storage/EncryptedPrefs.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -17,6 +18,7 @@ namespace Taldorin {
 void InstallGame(engine::World& world) {
     engine::InstallEngine(world);
     InstallDesktopHost(world);
+    EncryptedPrefs::InitializeFromSettings();
 
     engine::TypeRegistry& types = world.Types();
     RegisterCoreTypes(types);

@@ -1,21 +1,29 @@
 #include "engine/Engine.h"
 
 #include "engine/animation/AnimationModule.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/input/InputModule.h"
 #include "engine/particles/ParticlesModule.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/platform/PlatformModule.h"
 #include "engine/platform/Screen.h"
+#include "engine/pool/PoolModule.h"
 #include "engine/render/RenderModule.h"
 #include "engine/scene/World.h"
+#include "engine/storage/StorageModule.h"
 #include "engine/terrain/TerrainModule.h"
+#include "engine/tween/TweenModule.h"
 #include "engine/ui/UiModule.h"
 
 namespace engine {
 
 void InstallEngine(World& world) {
     world.Add<Screen>(world.GetEnvironment().screenSize);
+    InstallStorage(world);
     InstallPlatform(world);
+    InstallTweens(world);
+    InstallAudio(world);
+    InstallPools(world);
     InstallInput(world);
     InstallRender(world);
     InstallUi(world);

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Host.h"
 #include "engine/scene/World.h"
+#include "engine/storage/Preferences.h"
 
 using namespace engine;
 
@@ -38,6 +39,14 @@ void HXADManager::ShowAD(const std::string& name, const std::string& objectName,
 void HXADManager::ShowOV() {
     ShowOPPO();
     ShowVIVO();
+}
+
+void HXADManager::ShowOV(const std::string& key, int clickNum) {
+    Preferences& preferences = Preferences::Current();
+    const int earlier = preferences.GetInt(key);
+    preferences.SetInt(key, earlier >= clickNum ? 0 : earlier + 1);
+    if (earlier >= clickNum)
+        ShowOV();
 }
 
 void HXADManager::OnWake() {

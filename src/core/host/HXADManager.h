@@ -31,6 +31,9 @@ public:
     /// The adverts of both channels.
     static void ShowOV();
 
+    /// The same, but only after `clickNum` calls have gone by. The count is saved under the key.
+    static void ShowOV(const std::string& key, int clickNum);
+
     /// When the video was watched, the host calls the method of the named object with the value.
     static void ShowVideo(const std::string& objectName, const std::string& method, const std::string& callbackValue) {
         ShowAD("ShowVideo", objectName, method, callbackValue);

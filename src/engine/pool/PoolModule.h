@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+
+class World;
+
+/// Adds the named pools.
+void InstallPools(World& world);
+
+}
