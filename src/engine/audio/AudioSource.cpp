@@ -56,7 +56,7 @@ void AudioListener::OnEnabled() {
 }
 
 void AudioListener::OnDisabled() {
-    std::erase(GetWorld().Get<Audio>().ears, GetTransform());
+    std::erase(GetWorld().Get<Audio>().ears, Ref(GetTransform()));
 }
 
 }

@@ -43,14 +43,13 @@ template <auto Chain, auto Transform>
 std::string RunCbc(const std::uint8_t* key, std::string_view salt, std::string_view input) {
     des_ctx context;
     des_set_key(&context, key);
-    std::string vector(salt);
-    vector.resize(DES_BLOCK_SIZE);
+    std::array<std::uint8_t, DES_BLOCK_SIZE> vector{};
+    std::copy_n(salt.begin(), std::min(salt.size(), vector.size()), vector.begin());
     const auto transform = [](const void* keys, size_t length, std::uint8_t* to, const std::uint8_t* from) {
         Transform(static_cast<const des_ctx*>(keys), length, to, from);
     };
     std::string output(input.size(), '\0');
-    Chain(&context, transform, DES_BLOCK_SIZE, WritableBytes(vector), input.size(), WritableBytes(output),
-          Bytes(input));
+    Chain(&context, transform, DES_BLOCK_SIZE, vector.data(), input.size(), WritableBytes(output), Bytes(input));
     return output;
 }
 
