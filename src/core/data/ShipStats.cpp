@@ -33,12 +33,3 @@ std::optional<ShipStats> ShipStats::Load(const std::string& shipId) {
 void ShipStats::Save(const std::string& shipId) const {
     SecurePlayerPrefs::SetString(KeyOf(shipId), SerializeToString::XmlSerializeToString(*this));
 }
-
-UpgradeSlotInfo* ShipStats::GetUpgrade(UpgradeSlotType slot) {
-    return const_cast<UpgradeSlotInfo*>(std::as_const(*this).GetUpgrade(slot));
-}
-
-const UpgradeSlotInfo* ShipStats::GetUpgrade(UpgradeSlotType slot) const {
-    const auto found = std::ranges::find(Upgrades, slot, &UpgradeSlotInfo::SlotType);
-    return found != Upgrades.end() ? &*found : nullptr;
-}

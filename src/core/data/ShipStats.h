@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/Found.h"
 #include "core/types/GameEnums.h"
 #include "engine/content/TypeBuilder.h"
 
@@ -28,7 +29,11 @@ struct ShipStats {
     /// Replaces that record, without committing the store.
     void Save(const std::string& shipId) const;
 
-    /// The slot's first entry; null when it has none.
-    UpgradeSlotInfo* GetUpgrade(UpgradeSlotType slot);
-    const UpgradeSlotInfo* GetUpgrade(UpgradeSlotType slot) const;
+    /// The slot's first entry.
+    Found<UpgradeSlotInfo> GetUpgrade(UpgradeSlotType slot) {
+        return FindFirst(Upgrades, &UpgradeSlotInfo::SlotType, slot);
+    }
+    Found<const UpgradeSlotInfo> GetUpgrade(UpgradeSlotType slot) const {
+        return FindFirst(Upgrades, &UpgradeSlotInfo::SlotType, slot);
+    }
 };

@@ -60,7 +60,8 @@ Cipher::Cipher(std::string password, std::string salt, unsigned iterations)
 
 std::string Cipher::Encrypt(std::string_view text) const {
     const size_t padding = DES_BLOCK_SIZE - text.size() % DES_BLOCK_SIZE;
-    const std::string padded = std::string(text) + std::string(padding, static_cast<char>(padding));
+    std::string padded(text);
+    std::fill_n(std::back_inserter(padded), padding, static_cast<char>(padding));
     return ToBase64(salt + RunCbc<cbc_encrypt, des_encrypt>(key.data(), salt, padded));
 }
 
@@ -73,10 +74,11 @@ std::string Cipher::Decrypt(std::string_view stored) const {
     const Block storedKey = storedSalt == salt ? key : DeriveKey(storedSalt);
     std::string text = RunCbc<cbc_decrypt, des_decrypt>(storedKey.data(), storedSalt, bytes.substr(salt.size()));
 
-    const size_t padding = static_cast<std::uint8_t>(text.back());
-    if (padding == 0 || padding > DES_BLOCK_SIZE || !text.ends_with(std::string(padding, text.back())))
+    const int padding = static_cast<std::uint8_t>(text.back());
+    if (padding == 0 || padding > DES_BLOCK_SIZE ||
+        std::count(text.end() - padding, text.end(), text.back()) != padding)
         throw std::runtime_error("the padding is wrong");
-    text.resize(text.size() - padding);
+    text.erase(text.end() - padding, text.end());
     return text;
 }
 
