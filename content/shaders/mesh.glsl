@@ -1,0 +1,92 @@
+// Meshes. Light and haze are worked out at the vertices, so that a pixel costs at most a picture and a shadow.
+
+#ifndef DEPTH
+VARYING vec4 shadedColor;
+#endif
+#ifdef SHADOWED
+VARYING vec3 sunColor;
+VARYING vec3 shadowPoint;
+#endif
+#if defined(TEXTURED) || defined(DISSOLVING)
+VARYING vec3 addedColor;
+VARYING vec2 picturePoint;
+#endif
+
+#ifdef VERTEX
+
+layout(location = 0) in vec4 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 uv;
+layout(location = 3) in vec4 color;
+layout(location = 4) in mat3x4 placement;  // the rows of the matrix
+layout(location = 7) in vec4 tint;         // w: the repair glow's strength, or the opacity when unlit
+layout(location = 8) in vec4 glow;         // w: how far it has dissolved
+layout(location = 9) in vec4 mapping;      // the picture's offset and scale, and the repair glow's time
+
+const vec3 RepairGreen = vec3(0.35, 1.3, 0.5);
+
+void main() {
+    vec3 point = position * placement;
+#ifdef DEPTH
+    gl_Position = worldToShadow * vec4(point, 1.0);
+#else
+    gl_Position = worldToClip * vec4(point, 1.0);
+    float hazy = HazeAt(point);
+    vec3 surface = color.rgb * tint.rgb * (1.0 - hazy);
+    vec3 added = glow.rgb * (1.0 - hazy);
+
+#ifdef UNLIT
+    shadedColor = vec4(surface, tint.a) * color.a;
+    added += haze.rgb * hazy * shadedColor.a;
+#else
+    vec3 facing = normalize(vec4(normal, 0.0) * placement);
+    float ripple = abs(fract(point.y * 0.3 + mapping.w * 0.12) * 2.0 - 1.0);
+    added += RepairGreen * (tint.a * ripple * ripple) + haze.rgb * hazy;
+#ifdef DISSOLVING
+    surface = (surface * 0.12 + 0.1) * (1.0 - hazy);
+#endif
+    vec3 sun = surface * SunOn(facing);
+    shadedColor = vec4(surface * AmbientOn(facing) + sun, glow.a);
+#endif
+
+#ifdef SHADOWED
+    sunColor = sun * ShadowStrength(point);
+    shadedColor.rgb -= sunColor;
+    shadowPoint = ShadowPoint(point, facing);
+#endif
+#if defined(DISSOLVING)
+    addedColor = added;
+    picturePoint = (position.xz + position.y * vec2(0.7, -0.6)) * 0.11;
+#elif defined(TEXTURED)
+    addedColor = added;
+    picturePoint = uv * mapping.z + mapping.xy;
+#else
+    shadedColor.rgb += added;
+#endif
+#endif
+}
+
+#elif defined(DEPTH)
+
+void main() {}
+
+#else
+
+const vec3 Ember = vec3(1.0, 0.42, 0.08);
+
+void main() {
+    pixel = shadedColor;
+#ifdef SHADOWED
+    pixel.rgb += sunColor * texture(shadowMap, shadowPoint);
+#endif
+#if defined(DISSOLVING)
+    float left = texture(noise, picturePoint).r - shadedColor.a * shadedColor.a;
+    if (left < 0.0)
+        discard;
+    pixel.rgb += Ember * max(1.0 - left * 14.0, 0.0) + addedColor;
+#elif defined(TEXTURED)
+    pixel = pixel * texture(picture, picturePoint) + vec4(addedColor, 0.0);
+#endif
+}
+
+#endif

@@ -1,0 +1,149 @@
+#include "engine/render/backend/MeshPass.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Stage.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+namespace {
+
+/// The forms of shaders/mesh.glsl. The first four are chosen by the sum of `Textured` and `Shadowed`.
+enum Variant { Plain, Textured, Shadowed, Dissolving = 4, Unlit };
+constexpr std::array VariantSwitches{
+    "", "TEXTURED", "SHADOWED", "TEXTURED SHADOWED", "DISSOLVING SHADOWED", "TEXTURED UNLIT"};
+
+/// A mesh turns coarse at this distance plus so many of its radii, and is too small to see at so many radii.
+constexpr float CoarseDistance = 40;
+constexpr float CoarseRadii = 4;
+constexpr float VanishingRadii = 450;
+
+/// Beyond this distance a coarse shadow no longer shows against the fine mesh that it falls on.
+constexpr float CoarseShadowDistance = 24;
+
+/// The repair glow starts to fade at the first "_time" and is gone at the second.
+constexpr float RepairFadeStart = -70;
+constexpr float RepairFadeEnd = -100;
+
+const Vec3 HighlightColor{1.0f, 0.68f, 0.16f};
+const Vec3 SilhouetteTint{0.16f, 0.17f, 0.2f};
+
+bool IsBlended(const MaterialProperties& material) {
+    return material.shader == Shader::Transparent || material.shader == Shader::Additive;
+}
+
+const Mesh* Coarser(const Mesh& mesh) {
+    return mesh.IsDetail ? nullptr : mesh.Coarse ? mesh.Coarse.Get() : &mesh;
+}
+
+/// Tells apart the objects that are alive at one time.
+std::uint64_t Serial(const Object* object) {
+    return object ? object->GetHandle().Id() & 0xffffff : 0;
+}
+
+MeshInstance MakeInstance(const MaterialProperties& material, const Mat4& matrix) {
+    const Mat4 rows = glm::transpose(matrix);
+    const Color color = material.color * material.paint;
+    Vec3 tint = color.ToVector();
+    Vec3 glow = material.emits ? Vec3(material.emission.ToVector()) : Vec3(0);
+    float strength = material.color.a * InverseLerp(RepairFadeEnd, RepairFadeStart, material.time);
+
+    if (material.shader == Shader::Highlight) {
+        glow += HighlightColor * material.blend;
+    } else if (material.shader == Shader::Locked) {
+        tint *= SilhouetteTint;
+    } else if (material.shader == Shader::Unlit) {
+        strength = 1;
+    } else if (IsBlended(material)) {
+        tint *= color.a;
+        strength = material.shader == Shader::Transparent ? color.a : 0;
+    }
+    return {{rows[0], rows[1], rows[2]},
+            {tint, strength},
+            {glow, material.dissolve},
+            {material.textureOffset, material.textureScale, material.time}};
+}
+
+}
+
+MeshPass::MeshPass(Gpu& gpu) : gpu(gpu), depthProgram(gpu.Compile("mesh", "DEPTH")) {
+    for (const char* switches : VariantSwitches)
+        programs.push_back(gpu.Compile("mesh", switches));
+
+    glBindTexture(GL_TEXTURE_2D, shadowMap);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, ShadowMapSize, ShadowMapSize);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap, 0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+
+    glActiveTexture(GL_TEXTURE0 + static_cast<int>(TextureUnit::Shadow));
+    glBindTexture(GL_TEXTURE_2D, shadowMap);
+    glActiveTexture(GL_TEXTURE0 + static_cast<int>(TextureUnit::Picture));
+}
+
+void MeshPass::Collect(const View& view, const Stage& stage) {
+    casters.Clear();
+    solid.Clear();
+    blended.Clear();
+
+    const MaterialProperties plainWhite;
+    stage.Renderers().ForEach([&](const MeshRenderer& renderer) {
+        const Mesh* mesh = renderer.GetMesh().Get();
+        const MaterialProperties* material = renderer.GetMaterial().Get();
+        const Bounds bounds = renderer.WorldBounds();
+        if (mesh && view.camera.Reaches(bounds, renderer.GetOwner().Layer()))
+            Add(view,
+                {*mesh, material ? *material : plainWhite, renderer.GetTransform().Matrix(), bounds, renderer.CastsShadow});
+    });
+}
+
+void MeshPass::DrawShadows() {
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget);
+    glViewport(0, 0, ShadowMapSize, ShadowMapSize);
+    gpu.SetState({});
+    glClear(GL_DEPTH_BUFFER_BIT);
+    casters.Draw(gpu, false);
+}
+
+void MeshPass::Add(const View& view, const Item& item) {
+    const bool visible = view.frustum.Touches(item.bounds);
+    const bool casts = item.castsShadow && !IsBlended(item.material) && item.material.dissolve < 0.5f &&
+                       view.shadowFrustum.Touches(item.bounds) && view.MayShowShadowOf(item.bounds);
+    if (!visible && !casts)
+        return;
+
+    const float distance = Distance(view.eye, item.bounds.center) * view.lensFactor;
+    const float radius = Length(item.bounds.extents);
+    const MeshInstance instance = MakeInstance(item.material, item.matrix);
+    if (const Mesh* mesh = distance < CoarseShadowDistance ? &item.mesh : Coarser(item.mesh); mesh && casts)
+        casters.Add(Serial(mesh), {&depthProgram, nullptr, mesh, item.material.twoSided}, instance);
+
+    const Mesh* mesh = distance < CoarseDistance + CoarseRadii * radius ? &item.mesh : Coarser(item.mesh);
+    if (mesh && visible && distance < VanishingRadii * radius)
+        AddVisible(view, item, *mesh, instance);
+}
+
+void MeshPass::AddVisible(const View& view, const Item& item, const Mesh& mesh, const MeshInstance& instance) {
+    const MaterialProperties& material = item.material;
+    const Texture* picture = material.texture.Get();
+    std::uint64_t variant =
+        (picture ? Textured : Plain) + (view.ReceivesShadow(item.bounds.center, Length(item.bounds.extents)) ? Shadowed : Plain);
+    if (material.shader == Shader::Dissolve)
+        variant = Dissolving;
+    else if (material.shader == Shader::Unlit || IsBlended(material))
+        variant = Unlit;
+
+    const MeshBatches::Style style{&programs[variant], picture, &mesh, material.twoSided};
+    if (IsBlended(material))
+        blended.Add(~std::uint64_t(SquaredLength(item.bounds.center - view.eye)), style, instance);
+    else
+        // Near things come first, to hide what lies behind them before it is shaded.
+        solid.Add(~variant << 48 | Serial(picture) << 24 | Serial(&mesh), style, instance);
+}
+
+}
