@@ -97,8 +97,8 @@ void MeshPass::Collect(const View& view, const Stage& stage) {
         const MaterialProperties* material = renderer.GetMaterial().Get();
         const Bounds bounds = renderer.WorldBounds();
         if (mesh && view.camera.Reaches(bounds, renderer.GetOwner().Layer()))
-            Add(view,
-                {*mesh, material ? *material : plainWhite, renderer.GetTransform().Matrix(), bounds, renderer.CastsShadow});
+            Add(view, {*mesh, material ? *material : plainWhite, renderer.GetTransform().Matrix(), bounds,
+                       renderer.CastsShadow});
     });
 }
 
@@ -131,8 +131,8 @@ void MeshPass::Add(const View& view, const Item& item) {
 void MeshPass::AddVisible(const View& view, const Item& item, const Mesh& mesh, const MeshInstance& instance) {
     const MaterialProperties& material = item.material;
     const Texture* picture = material.texture.Get();
-    std::uint64_t variant =
-        (picture ? Textured : Plain) + (view.ReceivesShadow(item.bounds.center, Length(item.bounds.extents)) ? Shadowed : Plain);
+    std::uint64_t variant = (picture ? Textured : Plain) +
+                            (view.ReceivesShadow(item.bounds.center, Length(item.bounds.extents)) ? Shadowed : Plain);
     if (material.shader == Shader::Dissolve)
         variant = Dissolving;
     else if (material.shader == Shader::Unlit || IsBlended(material))

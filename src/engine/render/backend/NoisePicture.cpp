@@ -41,8 +41,8 @@ std::unique_ptr<Texture> MakeNoisePicture() {
     auto texture = std::make_unique<Texture>(Side, Side);
     auto byte = texture->EditBytes().begin();
     for (size_t pixel = 0; pixel < billows.size(); ++pixel)
-        for (const float part : {billows[pixel], billows[(pixel + BillowShift * (Side + 1)) % billows.size()],
-                                 grain[pixel], 1.0f})
+        for (const float part :
+             {billows[pixel], billows[(pixel + BillowShift * (Side + 1)) % billows.size()], grain[pixel], 1.0f})
             *byte++ = PackedColor::Byte(part);
     return texture;
 }

@@ -7,8 +7,8 @@ namespace engine {
 namespace {
 
 constexpr std::pair<Shader, const char*> EffectSwitches[] = {
-    {Shader::Transparent, ""}, {Shader::Additive, "ADDITIVE"}, {Shader::Wave, "WAVE"}, {Shader::Blur, "BLUR"},
-    {Shader::Vignette, "VIGNETTE"}, {Shader::Shine, "SHINE"}, {Shader::Grey, "GREY"}};
+    {Shader::Transparent, ""},      {Shader::Additive, "ADDITIVE"}, {Shader::Wave, "WAVE"}, {Shader::Blur, "BLUR"},
+    {Shader::Vignette, "VIGNETTE"}, {Shader::Shine, "SHINE"},       {Shader::Grey, "GREY"}};
 
 /// A vignette has closed the screen long before this.
 constexpr float MaxIntensity = 100;

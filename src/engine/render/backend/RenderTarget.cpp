@@ -45,7 +45,8 @@ std::unique_ptr<Texture> RenderTarget::Read() const {
     // The driver's rows run from the bottom.
     const size_t stride = bytes.size() / size.y;
     for (int row = 0; row < size.y / 2; ++row)
-        std::ranges::swap_ranges(bytes.subspan(row * stride, stride), bytes.subspan((size.y - 1 - row) * stride, stride));
+        std::ranges::swap_ranges(bytes.subspan(row * stride, stride),
+                                 bytes.subspan((size.y - 1 - row) * stride, stride));
     return texture;
 }
 

@@ -1,0 +1,170 @@
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Overlay.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/Stage.h"
+#include "support/WorldTest.h"
+
+#include <fstream>
+
+using namespace engine;
+
+namespace {
+
+class RenderTest : public WorldTest {
+protected:
+    static constexpr int Side = 100;
+
+    void Configure(Environment& environment) override { environment.screenSize = {2 * Side, Side}; }
+
+    /// A square of 2 m that faces its object's -z.
+    MeshRenderer& AddSquare(const std::string& yaml) {
+        MeshRenderer& renderer = Build<MeshRenderer>(yaml);
+        renderer.SetMesh(square);
+        return renderer;
+    }
+
+    /// The colour at which the main camera shows a point.
+    Vec3 Seen(const Texture& picture, Vec3 point) {
+        const Vec3 place = Camera::Main(GetWorld())->WorldToScreen(point);
+        return picture.Pixel(FloorToInt(place.x), Side - 1 - FloorToInt(place.y)).Unpacked().ToVector();
+    }
+
+    Mesh square{
+        {{{-1, -1, 0}, {0, 0, -1}}, {{-1, 1, 0}, {0, 0, -1}}, {{1, 1, 0}, {0, 0, -1}}, {{1, -1, 0}, {0, 0, -1}}},
+        {0, 1, 2, 0, 2, 3}};
+};
+
+struct Watcher : Component, VisibilityListener {
+    std::vector<bool> notices;
+
+    void OnVisibilityChanged(bool visible) override { notices.push_back(visible); }
+};
+
+struct Banner : Object, OverlaySource {
+    OverlayStyle style;
+    PackedColor color{255, 0, 0, 128};
+
+    void FillOverlay(Overlay& overlay) override {
+        overlay.AddQuad(style, {{{{0, 0}, {0, 1}, color},
+                                 {{200, 0}, {1, 1}, color},
+                                 {{200, 100}, {1, 0}, color},
+                                 {{0, 100}, {0, 0}, color}}});
+    }
+};
+
+}
+
+TEST_F(RenderTest, CameraConvertsBetweenWorldAndScreen) {
+    const Camera& camera = Build<Camera>("{position: [0, 5, 0], rotation: 90, Camera: {FieldOfView: 90}}");
+    Build("{Camera: {Depth: 5, IsMain: false}}");
+    EXPECT_EQ(Camera::Main(GetWorld()).Get(), &camera);
+
+    const Vec3 upperRight(10, 10, -10);
+    EXPECT_THAT(camera.WorldToScreen(upperRight), IsNear(Vec3(150, 75, 10), 1e-3f));
+    EXPECT_THAT(camera.ScreenToWorld({150, 75, 10}), IsNear(upperRight, 1e-3f));
+    EXPECT_THAT(camera.ScreenRay({150, 75}).direction, IsNear(Normalized(Vec3(10, 5, -10)), 1e-5f));
+    EXPECT_LT(camera.WorldToViewport({-3, 5, 0}).z, 0);
+    EXPECT_THAT(camera.WorldToViewport({0, 5, 0}), IsNear(Vec3(0.5f, 0.5f, 0), 1e-5f));
+}
+
+TEST_F(RenderTest, VisibilityNoticesComeWithoutDrawing) {
+    GetWorld().Types().Add<Watcher>();
+    Camera& camera = Build<Camera>("{Camera: {}}");
+    MeshRenderer& renderer = AddSquare("{position: [0, 0, 50], MeshRenderer: {}, Watcher: {}}");
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] {
+            camera.GetTransform().SetEuler({0, 180, 0});
+        },
+        [&] {
+            camera.GetTransform().SetEuler({0, 0, 0});
+        },
+        [&] { camera.LayerCullDistances[0] = 30; },
+        [&] {
+            renderer.GetTransform().SetPosition({0, 0, 20});
+        },
+        [&] { renderer.SetEnabled(false); },
+    };
+    for (const auto& change : changes) {
+        change();
+        RunFrames(2);
+    }
+    EXPECT_THAT(renderer.GetOwner().Find<Watcher>()->notices,
+                testing::ElementsAre(true, false, true, false, true, false));
+}
+
+TEST_F(RenderTest, OwnMaterialsLeaveTheSharedOneAloneAndStillShareADrawCall) {
+    AddContent("assets/Red.yaml", "{type: Material, Shader: Unlit, _Color: '#ff0000'}");
+    Build("{Camera: {Backdrop: Color, Background: '#0000ff'}}");
+    const std::string redSquare = "MeshRenderer: {Material: Red, CastsShadow: false}}";
+    AddSquare("{position: [-2, 1, 5], " + redSquare);
+    AddSquare("{position: [2, 1, 5], " + redSquare).OwnMaterial().SetColor("_Color", Colors::Green);
+    AddSquare("{position: [0, -1.5, 5], rotation: 180, " + redSquare);
+
+    const auto picture = TakeScreenshot(GetWorld());
+    EXPECT_THAT(Seen(*picture, {-2, 1, 5}), IsNear(Vec3(1, 0, 0), 0.02f));
+    EXPECT_THAT(Seen(*picture, {2, 1, 5}), IsNear(Vec3(0, 1, 0), 0.02f));
+    EXPECT_THAT(Seen(*picture, {0, -1.5, 5}), IsNear(Vec3(0, 0, 1), 0.02f));
+    EXPECT_EQ(OffscreenRenderer(GetWorld()).Stats().drawCalls, 1);
+}
+
+TEST_F(RenderTest, ThingsThrowShadowsUntilTheyDissolve) {
+    Build("{position: [0, 12, 0], rotation: [90, 0, 0], Camera: {}, Atmosphere: {SunBearing: 90, SunHeight: 45}}");
+    AddSquare("{rotation: [90, 0, 0], scale: 20, MeshRenderer: {}}");
+    MeshRenderer& roof =
+        AddSquare("{position: [0, 4, 0], rotation: [90, 0, 0], MeshRenderer: {Material: {Shader: Dissolve}}}");
+
+    for (const int samples : {0, 9}) {
+        GetWorld().Get<Stage>().AntiAliasing = samples;
+        const auto picture = TakeScreenshot(GetWorld());
+        EXPECT_LT(Seen(*picture, {-4, 0, 0}).r, Seen(*picture, {4, 0, 0}).r - 0.25f);
+        EXPECT_LT(Seen(*picture, {0, 4, 0}).g, 0.5f);
+    }
+
+    roof.OwnMaterial().SetFloat("_Dissolve", 1);
+    const auto picture = TakeScreenshot(GetWorld());
+    EXPECT_THAT(Seen(*picture, {-4, 0, 0}), IsNear(Seen(*picture, {4, 0, 0}), 0.02f));
+    EXPECT_THAT(Seen(*picture, {0, 4, 0}), IsNear(Seen(*picture, {4, 0, 0}), 0.02f));
+}
+
+TEST_F(RenderTest, OverlayBlendsClipsAndFollowsEditsOfItsPicture) {
+    Build("{Camera: {Backdrop: Color, Background: '#0000ff'}}");
+    Texture glyphs(1, 2, Texture::Format::Coverage);
+    Banner banner;
+    banner.style = {.texture = &glyphs, .clip = Rect{{0, 0}, {100, 100}}};
+    GetWorld().Get<Stage>().AddOverlaySource(banner);
+    const PackedColor blue{0, 0, 255};
+    EXPECT_EQ(TakeScreenshot(GetWorld())->Pixel(50, 5), blue);
+
+    glyphs.EditBytes()[0] = 255;
+    const auto picture = TakeScreenshot(GetWorld());
+    EXPECT_THAT(picture->Pixel(50, 5).Unpacked().ToVector(), IsNear(Vec4(0.5f, 0, 0.5f, 1), 0.02f));
+    EXPECT_EQ(picture->Pixel(50, 95), blue);
+    EXPECT_EQ(picture->Pixel(150, 5), blue);
+
+    const auto blur = Material::Make(Shader::Blur);
+    blur->SetFloat("_Intensity", 1);
+    blur->SetColor("_Color", {1, 1, 0.5f});
+    banner.style = {.material = blur.get()};
+    EXPECT_NEAR(TakeScreenshot(GetWorld())->Pixel(50, 5).b, 128, 3);
+}
+
+TEST_F(RenderTest, PicturesSurviveSavingAndRubbishIsRefused) {
+    Texture picture(2, 1);
+    std::ranges::fill(picture.EditBytes(), 200);
+    picture.SavePng(folder / "dot.png");
+    std::ostringstream bytes;
+    bytes << std::ifstream(folder / "dot.png").rdbuf();
+
+    const auto loaded = Texture::Decode(bytes.view());
+    ASSERT_TRUE(loaded);
+    EXPECT_FALSE(loaded->Load(bytes.view().substr(0, 40)));
+    EXPECT_FALSE(loaded->Load(""));
+    EXPECT_EQ(loaded->Pixel(1, 0), picture.Pixel(1, 0));
+    EXPECT_THROW(picture.SavePng(folder / "missing/dot.png"), std::runtime_error);
+
+    AddContent("models/torn.glb", "glTF but no more");
+    Build("[{name: Whole}, {model: torn}]");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("torn.glb")));
+}
