@@ -1,6 +1,7 @@
 #include "engine/particles/ParticleEmitter.h"
 
 #include "engine/particles/Particles.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -180,6 +181,21 @@ Particle ParticleEmitter::MakeParticle(const ParticleStream& stream, Vec3 positi
     return particle;
 }
 
-void ParticleEmitter::Collide(float) {}
+void ParticleEmitter::Collide(float delta) {
+    for (size_t index = 0; index < cloud.particles.size(); ++index) {
+        Particle& particle = cloud.particles[index];
+        const float age = cloud.time - particle.born;
+        if (!particle.stream->StoppedBy.bits || particle.stream->Attached || age >= particle.life)
+            continue;
+        const auto hit = GetWorld().Get<Physics>().CastLine(particle.PositionAt(std::max(age - delta, 0.0f)),
+                                                            particle.PositionAt(age), particle.stream->StoppedBy);
+        if (!hit)
+            continue;
+        particle.life = 0;
+        if (const Ref<ParticleHitListener> listener = GetOwner().Find<ParticleHitListener>())
+            Guarded(listener.GetHandle().Resolve(),
+                    [&] { listener->OnParticleHit(hit->collider->GetOwner(), hit->point); });
+    }
+}
 
 }

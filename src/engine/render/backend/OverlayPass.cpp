@@ -41,7 +41,7 @@ void OverlayPass::Draw(const Stage& stage, const RenderTarget& target, float sec
 
 void OverlayPass::DrawBatch(const Overlay::Batch& batch, const RenderTarget& target, float seconds) {
     const OverlayStyle& style = batch.style;
-    const MaterialProperties material = style.material ? *style.material : MaterialProperties();
+    const MaterialProperties material = style.material ? MaterialProperties(*style.material) : MaterialProperties();
     if (material.shader == Shader::Blur)
         BindBackdrop(target);
     else
