@@ -34,6 +34,7 @@ void ParticleEmitter::Describe(TypeBuilder<ParticleEmitter>& type) {
     type.Field("Duration", &ParticleEmitter::Duration);
     type.Field("Loop", &ParticleEmitter::Loop);
     type.Field("PlayWhenEnabled", &ParticleEmitter::PlayWhenEnabled);
+    type.Field("Level", &ParticleEmitter::Level);
     type.Field("WhenDone", &ParticleEmitter::WhenDone);
     type.Field("Time", &ParticleEmitter::Time);
     type.Field("Tint", &ParticleEmitter::Tint);
@@ -173,8 +174,8 @@ Particle ParticleEmitter::MakeParticle(const ParticleStream& stream, Vec3 positi
     particle.spin = Draw(stream.Spin, random);
     particle.brightness = Draw(stream.Brightness, random);
     if (!stream.Attached) {
-        const glm::mat3 axes = GetTransform().Matrix();
-        particle.scale = Length(axes[0]);
+        particle.scale = Length(Vec3(GetTransform().Matrix()[0]));
+        const glm::mat3 axes = Level ? glm::mat3(particle.scale) : glm::mat3(GetTransform().Matrix());
         particle.start = position + axes * particle.start;
         particle.velocity = axes * particle.velocity;
     }

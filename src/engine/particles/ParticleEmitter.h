@@ -31,6 +31,9 @@ public:
     float Duration = 0.1f;
     bool Loop = false;
     bool PlayWhenEnabled = true;
+
+    /// Gives the streams the world's directions, however the object is turned.
+    bool Level = false;
     Ending WhenDone = Ending::Stay;
     TimeBase Time = TimeBase::Game;
     Color Tint;
