@@ -2,6 +2,7 @@
 #include "bake/models/Model.h"
 #include "bake/pictures/Picture.h"
 #include "bake/recipes/Recipes.h"
+#include "bake/sounds/Sound.h"
 #include "engine/base/Log.h"
 
 using namespace bake;
@@ -18,6 +19,7 @@ int main(int argumentCount, char** arguments) {
             recipes.Define(engine::Node::Load(file));
 
         Baker baker(art, std::filesystem::absolute(arguments[2]), ReadFile("/proc/self/exe"));
+        baker.Add("sounds", ".yaml", recipes.Planner(".wav", MakeSound));
         baker.Add("models", ".yaml", recipes.Planner(".glb", MakeModel));
         baker.Add("pictures", ".svg", PlanPicture);
         if (const int made = baker.Run())
