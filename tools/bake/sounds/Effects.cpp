@@ -105,7 +105,8 @@ void Reverberate(Signal& signal, const Node& settings) {
 
 void ApplyEffects(Signal& signal, const Node& layer, const Playing& playing) {
     const auto control = [&](const char* key) { return Control(layer[key], 1, signal.rate, playing.note); };
-    for (const auto& [key, pass] : {std::pair{"lowpass", Pass::Low}, {"bandpass", Pass::Band}, {"highpass", Pass::High}})
+    for (const auto& [key, pass] :
+         {std::pair{"lowpass", Pass::Low}, {"bandpass", Pass::Band}, {"highpass", Pass::High}})
         if (layer[key])
             Filter(signal, pass, control(key), Number(layer["resonance"], FlatResonance));
     Envelope(signal, layer, playing.held);

@@ -13,7 +13,9 @@ struct Signal {
     float rate = 0;
     std::vector<engine::Vec2> frames;
 
-    size_t FramesIn(float seconds) const { return static_cast<size_t>(std::max(0, engine::RoundToInt(seconds * rate))); }
+    size_t FramesIn(float seconds) const {
+        return static_cast<size_t>(std::max(0, engine::RoundToInt(seconds * rate)));
+    }
     float Seconds() const { return static_cast<float>(frames.size()) / rate; }
 
     /// Mixes another signal in, growing to hold it.

@@ -35,10 +35,10 @@ float Seconds(const Node& written, float fallback) {
 class Player {
 public:
     Signal Play(const Node& layer, Playing playing) {
-        layer.AllowKeys({"wave",    "pitch",   "fm",       "depth",    "unison",    "detune", "layers", "notes",
-                         "voice",   "step",    "gate",     "times",    "transpose", "start",  "length", "attack",
-                         "decay",   "sustain", "release",  "lowpass",  "bandpass",  "drive",  "gain",   "pan",
-                         "echo",    "reverb",  "highpass", "resonance"});
+        layer.AllowKeys({"wave",   "pitch",  "fm",    "depth",   "unison",  "detune",    "layers",
+                         "notes",  "voice",  "step",  "gate",    "times",   "transpose", "start",
+                         "length", "attack", "decay", "sustain", "release", "lowpass",   "bandpass",
+                         "drive",  "gain",   "pan",   "echo",    "reverb",  "highpass",  "resonance"});
         if (layer["length"])
             playing.held = playing.span = Seconds(layer["length"], 0);
         playing.span = std::max(playing.span, playing.held + Seconds(layer["release"], 0));
