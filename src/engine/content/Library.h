@@ -73,6 +73,9 @@ public:
         finders[typeid(T)] = std::move(finder);
     }
 
+    /// The asset written under assets/ at the path, whatever its type; null when there is none.
+    Asset* FindWrittenAsset(std::string_view path);
+
     /// Sets a Ref to the asset of its type at the path; false when there is none.
     bool PointAtAsset(const ValueType& referenceType, void* reference, std::string_view path);
 
@@ -94,7 +97,6 @@ private:
         std::map<std::string, std::unique_ptr<Asset>, std::less<>> loaded;
     };
 
-    Asset* FindWrittenAsset(std::string_view path);
     Node WithInheritedFields(const Node& written, int depth);
     Asset& BuildAsset(const Node& written, const std::string& defaultType, std::string path);
     std::vector<std::string> AssetPaths(std::type_index type, std::string_view folder);

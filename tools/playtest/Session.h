@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/scene/World.h"
+
+namespace Playtest {
+
+/// The real game with its shipped content, on a virtual clock and without a window. Unless a data folder is given it
+/// keeps its save in a temporary one, which goes with the session.
+class Session {
+public:
+    explicit Session(engine::Environment environment);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    ~Session();
+
+    engine::World& GetWorld() { return *world; }
+    engine::VirtualClock& GetClock() { return clock; }
+
+    /// Quits, which saves, and starts the game again on the same save, as a player who closes and reopens it.
+    void Restart();
+
+    /// Quits for good; the session then has no world.
+    void Quit();
+
+    void RunFrames(int count = 1);
+    void RunSeconds(double seconds);
+
+    /// Runs frames until the condition holds; false when it still does not after that much game time.
+    bool RunUntil(const std::function<bool()>& condition, double seconds);
+
+    /// Writes what the player would see now.
+    void Screenshot(const std::filesystem::path& file);
+
+private:
+    void Start();
+
+    engine::Environment environment;
+    engine::VirtualClock clock;
+    std::filesystem::path temporaryFolder;
+    std::unique_ptr<engine::World> world;
+};
+
+}
