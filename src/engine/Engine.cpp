@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationModule.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/input/InputModule.h"
+#include "engine/navigation/NavigationModule.h"
 #include "engine/particles/ParticlesModule.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/platform/PlatformModule.h"
@@ -31,6 +32,7 @@ void InstallEngine(World& world) {
     InstallAnimation(world);
     InstallParticles(world);
     InstallPhysics(world);
+    InstallNavigation(world);
 }
 
 }

@@ -1,0 +1,417 @@
+#include "engine/navigation/Navigation.h"
+
+#include "engine/base/Log.h"
+#include "engine/math/Rotation.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+
+#include <DetourCommon.h>
+#include <DetourCrowd.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <DetourNavMeshQuery.h>
+#include <DetourObstacleAvoidance.h>
+#include <Recast.h>
+
+namespace engine {
+
+namespace {
+
+constexpr int MaxAgents = 256;
+constexpr int MaxSearchNodes = 4096;
+constexpr unsigned short WalkableFlag = 1;
+
+/// How far above and below the mesh, and to the side of it, an agent's object may stand and still be placed.
+constexpr float PlacementReach = 3;
+
+/// A move of the object longer than this in one frame is a jump to a new place, not a walk.
+constexpr float JumpDistance = 8;
+
+constexpr float CloseToZero = 1e-4f;
+
+template <auto Free>
+struct Freer {
+    template <class T>
+    void operator()(T* pointer) const {
+        Free(pointer);
+    }
+};
+
+/// Recast and Detour make and free their objects with functions of their own.
+template <class T, auto Free>
+using Owned = std::unique_ptr<T, Freer<Free>>;
+
+Vec3 ToVec(const float* point) {
+    return {point[0], point[1], point[2]};
+}
+
+dtObstacleAvoidanceParams AvoidanceParams() {
+    dtObstacleAvoidanceParams params{};
+    params.velBias = 0.5f;
+    params.weightDesVel = 2;
+    params.weightCurVel = 0.75f;
+    params.weightSide = 0.75f;
+    params.weightToi = 2.5f;
+    params.horizTime = 2.5f;
+    params.gridSize = 33;
+    params.adaptiveDivs = 7;
+    params.adaptiveRings = 2;
+    params.adaptiveDepth = 5;
+    return params;
+}
+
+/// The bounds of the triangles, cut to the baked area when it has a size.
+bool BakeBounds(const NavBakeSettings& settings, const std::vector<Vec3>& corners, float* low, float* high) {
+    if (corners.empty())
+        return false;
+    Vec3 lowest = corners[0], highest = corners[0];
+    for (const Vec3& corner : corners) {
+        lowest = glm::min(lowest, corner);
+        highest = glm::max(highest, corner);
+    }
+    if (settings.Size.x > 0 && settings.Size.z > 0) {
+        const Vec3 half = settings.Size / 2.0f;
+        lowest = glm::max(lowest, settings.Center - half);
+        highest = glm::min(highest, settings.Center + half);
+        if (settings.Size.y <= 0) {
+            lowest.y = std::min(lowest.y, highest.y);
+        }
+    }
+    if (highest.x <= lowest.x || highest.z <= lowest.z)
+        return false;
+    std::copy_n(&lowest.x, 3, low);
+    std::copy_n(&highest.x, 3, high);
+    high[1] += 1;
+    return true;
+}
+
+}
+
+/// The baked mesh with its query, and the crowd that moves over it.
+struct Navigation::Mesh {
+    Owned<dtNavMesh, dtFreeNavMesh> navMesh{dtAllocNavMesh()};
+    Owned<dtNavMeshQuery, dtFreeNavMeshQuery> query{dtAllocNavMeshQuery()};
+    Owned<dtCrowd, dtFreeCrowd> crowd{dtAllocCrowd()};
+    Owned<dtObstacleAvoidanceQuery, dtFreeObstacleAvoidanceQuery> avoidance{dtAllocObstacleAvoidanceQuery()};
+    dtQueryFilter filter;
+    float agentRadius = 1;
+
+    std::optional<std::pair<dtPolyRef, Vec3>> Nearest(Vec3 point, Vec3 reach) const {
+        dtPolyRef polygon = 0;
+        Vec3 nearest;
+        if (dtStatusFailed(query->findNearestPoly(&point.x, &reach.x, &filter, &polygon, &nearest.x)) || !polygon)
+            return std::nullopt;
+        return std::pair(polygon, nearest);
+    }
+};
+
+Navigation::Navigation(World& world) : world(world) {}
+
+Navigation::~Navigation() = default;
+
+bool Navigation::Bake(const NavBakeSettings& settings) {
+    Clear();
+    Physics& physics = world.Get<Physics>();
+    physics.CatchUp();
+    std::vector<Vec3> corners = physics.SceneryTriangles(settings.WalkableLayers & settings.ObstacleLayers);
+    const size_t walkableCorners = corners.size();
+    const std::vector<Vec3> obstacles = physics.SceneryTriangles(settings.ObstacleLayers & ~settings.WalkableLayers);
+    corners.insert(corners.end(), obstacles.begin(), obstacles.end());
+
+    rcConfig config{};
+    if (walkableCorners == 0 || !BakeBounds(settings, corners, config.bmin, config.bmax)) {
+        LogWarning("The navigation mesh has nothing to be baked from");
+        return false;
+    }
+    config.cs = settings.CellSize;
+    config.ch = settings.CellHeight;
+    config.walkableSlopeAngle = settings.MaxSlope;
+    config.walkableHeight = static_cast<int>(std::ceil(settings.AgentHeight / config.ch));
+    config.walkableClimb = static_cast<int>(std::floor(settings.MaxClimb / config.ch));
+    config.walkableRadius = static_cast<int>(std::ceil(settings.AgentRadius / config.cs));
+    config.maxEdgeLen = static_cast<int>(12 / config.cs);
+    config.maxSimplificationError = 1.3f;
+    config.minRegionArea = 8 * 8;
+    config.mergeRegionArea = 20 * 20;
+    config.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
+    config.detailSampleDist = config.cs * 6;
+    config.detailSampleMaxError = config.ch;
+    rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
+
+    const int triangleCount = static_cast<int>(corners.size() / 3);
+    std::vector<int> triangles(corners.size());
+    for (size_t index = 0; index < triangles.size(); ++index)
+        triangles[index] = static_cast<int>(index);
+    std::vector<unsigned char> areas(triangleCount, RC_NULL_AREA);
+    const float* vertices = &corners[0].x;
+
+    rcContext context(false);
+    Owned<rcHeightfield, rcFreeHeightField> solid{rcAllocHeightfield()};
+    Owned<rcCompactHeightfield, rcFreeCompactHeightfield> compact{rcAllocCompactHeightfield()};
+    Owned<rcContourSet, rcFreeContourSet> contours{rcAllocContourSet()};
+    Owned<rcPolyMesh, rcFreePolyMesh> polygons{rcAllocPolyMesh()};
+    Owned<rcPolyMeshDetail, rcFreePolyMeshDetail> detail{rcAllocPolyMeshDetail()};
+
+    rcMarkWalkableTriangles(&context, config.walkableSlopeAngle, vertices, static_cast<int>(corners.size()),
+                            triangles.data(), static_cast<int>(walkableCorners / 3), areas.data());
+    const bool built =
+        rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin, config.bmax, config.cs,
+                            config.ch) &&
+        rcRasterizeTriangles(&context, vertices, static_cast<int>(corners.size()), triangles.data(), areas.data(),
+                             triangleCount, *solid, config.walkableClimb) &&
+        (rcFilterLowHangingWalkableObstacles(&context, config.walkableClimb, *solid),
+         rcFilterLedgeSpans(&context, config.walkableHeight, config.walkableClimb, *solid),
+         rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *solid), true) &&
+        rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *solid, *compact) &&
+        rcErodeWalkableArea(&context, config.walkableRadius, *compact) && rcBuildDistanceField(&context, *compact) &&
+        rcBuildRegions(&context, *compact, 0, config.minRegionArea, config.mergeRegionArea) &&
+        rcBuildContours(&context, *compact, config.maxSimplificationError, config.maxEdgeLen, *contours) &&
+        rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *polygons) &&
+        rcBuildPolyMeshDetail(&context, *polygons, *compact, config.detailSampleDist, config.detailSampleMaxError,
+                              *detail);
+    if (!built || polygons->npolys == 0) {
+        LogWarning("The navigation mesh could not be baked: no walkable ground is wide enough for the agents");
+        return false;
+    }
+    for (int index = 0; index < polygons->npolys; ++index)
+        polygons->flags[index] = polygons->areas[index] == RC_WALKABLE_AREA ? WalkableFlag : 0;
+
+    dtNavMeshCreateParams params{};
+    params.verts = polygons->verts;
+    params.vertCount = polygons->nverts;
+    params.polys = polygons->polys;
+    params.polyAreas = polygons->areas;
+    params.polyFlags = polygons->flags;
+    params.polyCount = polygons->npolys;
+    params.nvp = polygons->nvp;
+    params.detailMeshes = detail->meshes;
+    params.detailVerts = detail->verts;
+    params.detailVertsCount = detail->nverts;
+    params.detailTris = detail->tris;
+    params.detailTriCount = detail->ntris;
+    params.walkableHeight = settings.AgentHeight;
+    params.walkableRadius = settings.AgentRadius;
+    params.walkableClimb = settings.MaxClimb;
+    rcVcopy(params.bmin, polygons->bmin);
+    rcVcopy(params.bmax, polygons->bmax);
+    params.cs = config.cs;
+    params.ch = config.ch;
+    params.buildBvTree = true;
+
+    unsigned char* data = nullptr;
+    int dataSize = 0;
+    auto baked = std::make_unique<Mesh>();
+    if (!dtCreateNavMeshData(&params, &data, &dataSize)) {
+        LogWarning("The navigation mesh is too large for one tile");
+        return false;
+    }
+    if (dtStatusFailed(baked->navMesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
+        dtFree(data);
+        return false;
+    }
+    baked->query->init(baked->navMesh.get(), MaxSearchNodes);
+    baked->crowd->init(MaxAgents, settings.AgentRadius * 4, baked->navMesh.get());
+    baked->avoidance->init(DT_CROWDAGENT_MAX_NEIGHBOURS, 8);
+    baked->filter.setIncludeFlags(WalkableFlag);
+    baked->agentRadius = settings.AgentRadius;
+    *baked->crowd->getEditableFilter(0) = baked->filter;
+    mesh = std::move(baked);
+
+    for (const Ref<NavAgent>& agent : agents)
+        if (agent)
+            Place(*agent);
+    return true;
+}
+
+void Navigation::Clear() {
+    for (const Ref<NavAgent>& agent : agents)
+        if (agent)
+            agent->crowdIndex = -1;
+    mesh.reset();
+}
+
+bool Navigation::HasMesh() const {
+    return static_cast<bool>(mesh);
+}
+
+std::optional<Vec3> Navigation::SamplePosition(Vec3 point, float maxDistance) const {
+    if (!mesh)
+        return std::nullopt;
+    const auto found = mesh->Nearest(point, Vec3(maxDistance));
+    if (!found || glm::distance(found->second, point) > maxDistance)
+        return std::nullopt;
+    return found->second;
+}
+
+void Navigation::Enlist(NavAgent& agent) {
+    agent.navigation = this;
+    agent.lastPosition = agent.GetTransform().Position();
+    if (std::find(agents.begin(), agents.end(), Ref<NavAgent>(&agent)) == agents.end())
+        agents.emplace_back(&agent);
+    Place(agent);
+}
+
+void Navigation::Withdraw(NavAgent& agent) {
+    Unplace(agent);
+    std::erase_if(agents, [&](const Ref<NavAgent>& each) { return !each || each.Get() == &agent; });
+}
+
+void Navigation::Place(NavAgent& agent) {
+    if (!mesh || agent.crowdIndex >= 0)
+        return;
+    const Vec3 position = agent.GetTransform().Position();
+    const auto found = mesh->Nearest(position, Vec3(PlacementReach));
+    if (!found)
+        return;
+    dtCrowdAgentParams params{};
+    params.radius = agent.Radius;
+    params.height = agent.Height;
+    params.maxSpeed = agent.Speed;
+    params.collisionQueryRange = agent.Radius * 12;
+    params.pathOptimizationRange = agent.Radius * 30;
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    params.userData = &agent;
+    agent.crowdIndex = mesh->crowd->addAgent(&found->second.x, &params);
+    if (agent.crowdIndex < 0) {
+        LogWarning("{} finds no room among the navigation agents", agent.LogName());
+        return;
+    }
+    agent.lastPosition = position;
+    if (agent.destination && !RequestDestination(agent, *agent.destination))
+        agent.destination.reset();
+}
+
+void Navigation::Unplace(NavAgent& agent) {
+    if (mesh && agent.crowdIndex >= 0)
+        mesh->crowd->removeAgent(agent.crowdIndex);
+    agent.crowdIndex = -1;
+    agent.desiredVelocity = agent.velocity = Vec3();
+}
+
+bool Navigation::RequestDestination(NavAgent& agent, Vec3 destination) {
+    if (!mesh || agent.crowdIndex < 0)
+        return false;
+    const auto found = mesh->Nearest(destination, Vec3(PlacementReach, PlacementReach * 2, PlacementReach));
+    return found && mesh->crowd->requestMoveTarget(agent.crowdIndex, found->first, &found->second.x);
+}
+
+void Navigation::ResetDestination(NavAgent& agent) {
+    if (mesh && agent.crowdIndex >= 0)
+        mesh->crowd->resetMoveTarget(agent.crowdIndex);
+}
+
+bool Navigation::IsPathPending(const NavAgent& agent) const {
+    if (!mesh || agent.crowdIndex < 0)
+        return false;
+    const unsigned char state = mesh->crowd->getAgent(agent.crowdIndex)->targetState;
+    return state == DT_CROWDAGENT_TARGET_REQUESTING || state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+           state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+}
+
+float Navigation::RemainingDistance(const NavAgent& agent) const {
+    if (!mesh || agent.crowdIndex < 0)
+        return 0;
+    const dtCrowdAgent& state = *mesh->crowd->getAgent(agent.crowdIndex);
+    if (state.targetState != DT_CROWDAGENT_TARGET_VALID)
+        return state.targetState == DT_CROWDAGENT_TARGET_FAILED
+                   ? 0
+                   : glm::distance(ToVec(state.npos), ToVec(state.targetPos));
+    Vec3 from = ToVec(state.npos);
+    float distance = 0;
+    for (int corner = 0; corner < state.ncorners; ++corner) {
+        const Vec3 next = ToVec(&state.cornerVerts[corner * 3]);
+        distance += glm::distance(from, next);
+        from = next;
+    }
+    const bool reachesEnd = state.ncorners > 0 && (state.cornerFlags[state.ncorners - 1] & DT_STRAIGHTPATH_END);
+    if (!reachesEnd)
+        distance += glm::distance(from, ToVec(state.corridor.getTarget()));
+    return distance;
+}
+
+void Navigation::Run(Phase phase) {
+    if (phase == Phase::AfterPhysics && mesh)
+        Step(world.GetClock().Delta());
+}
+
+void Navigation::Step(float seconds) {
+    std::erase_if(agents, [](const Ref<NavAgent>& agent) { return !agent; });
+    for (const Ref<NavAgent>& agent : agents)
+        Place(*agent);
+
+    dtCrowd& crowd = *mesh->crowd;
+    for (const Ref<NavAgent>& agent : agents) {
+        if (agent->crowdIndex < 0)
+            continue;
+        dtCrowdAgent& state = *crowd.getEditableAgent(agent->crowdIndex);
+        state.params.radius = agent->Radius;
+        state.params.height = agent->Height;
+        state.params.maxSpeed = agent->Speed;
+        // The crowd only plans; the speed changes are worked out below, so that avoidance can heed priorities.
+        state.params.maxAcceleration = 0;
+        const Vec3 position = agent->GetTransform().Position();
+        if (!agent->MovesObject) {
+            agent->velocity = seconds > 0 ? (position - agent->lastPosition) / seconds : Vec3();
+            if (glm::distance(position, agent->lastPosition) > JumpDistance) {
+                Unplace(*agent);
+                Place(*agent);
+                continue;
+            }
+            state.corridor.movePosition(&position.x, mesh->query.get(), &mesh->filter);
+            dtVcopy(state.npos, state.corridor.getPos());
+        } else if (glm::distance(position, ToVec(state.npos)) > JumpDistance) {
+            Unplace(*agent);
+            Place(*agent);
+            continue;
+        }
+        agent->lastPosition = position;
+        dtVcopy(state.vel, &agent->velocity.x);
+    }
+
+    crowd.update(seconds, nullptr);
+
+    const dtObstacleAvoidanceParams params = AvoidanceParams();
+    for (const Ref<NavAgent>& agent : agents) {
+        if (agent->crowdIndex < 0)
+            continue;
+        dtCrowdAgent& state = *crowd.getEditableAgent(agent->crowdIndex);
+        const bool moving = agent->destination && !agent->stopped && !agent->HasArrived() && !agent->IsPathPending();
+        Vec3 wanted = moving ? ToVec(state.dvel) : Vec3();
+        if (moving && glm::length(wanted) > CloseToZero) {
+            dtObstacleAvoidanceQuery& avoidance = *mesh->avoidance;
+            avoidance.reset();
+            for (int index = 0; index < state.nneis; ++index) {
+                const dtCrowdAgent& other = *crowd.getAgent(state.neis[index].idx);
+                const auto* owner = static_cast<const NavAgent*>(other.params.userData);
+                if (!owner || owner->AvoidancePriority <= agent->AvoidancePriority)
+                    avoidance.addCircle(other.npos, other.params.radius, other.vel, other.dvel);
+            }
+            for (int index = 0; index < state.boundary.getSegmentCount(); ++index) {
+                const float* segment = state.boundary.getSegment(index);
+                if (dtTriArea2D(state.npos, segment, segment + 3) >= 0)
+                    avoidance.addSegment(segment, segment + 3);
+            }
+            Vec3 avoided;
+            avoidance.sampleVelocityAdaptive(state.npos, state.params.radius, state.params.maxSpeed, &agent->velocity.x,
+                                             &wanted.x, &avoided.x, &params);
+            wanted = avoided;
+        }
+        agent->desiredVelocity = wanted;
+        if (!agent->MovesObject)
+            continue;
+
+        agent->velocity = MoveTowards(agent->velocity, wanted, agent->Acceleration * seconds);
+        Transform& transform = agent->GetTransform();
+        transform.SetPosition(ToVec(state.npos));
+        agent->lastPosition = transform.Position();
+        const Vec2 heading(agent->velocity.x, agent->velocity.z);
+        if (agent->TurnsObject && glm::length(heading) > 0.1f) {
+            const Quat facing = LookRotation(Vec3(heading.x, 0, heading.y));
+            transform.SetRotation(RotateTowards(transform.Rotation(), facing, agent->AngularSpeed * seconds));
+        }
+    }
+}
+
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/math/Vector.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/System.h"
+
+#include <memory>
+#include <optional>
+
+namespace engine {
+
+class NavAgent;
+class World;
+
+/// How a navigation mesh is made from the scenery: what counts as ground, and the size of the agents that walk it.
+struct NavBakeSettings {
+    /// Scenery on these layers can be walked on; all other scenery on `ObstacleLayers` only blocks.
+    LayerMask WalkableLayers;
+    LayerMask ObstacleLayers = LayerMask::All();
+
+    /// The area baked, centred on `Center`. A zero size takes in all the scenery.
+    Vec3 Center;
+    Vec3 Size{0};
+
+    float CellSize = 0.5f;
+    float CellHeight = 0.25f;
+    float AgentRadius = 1;
+    float AgentHeight = 2;
+    float MaxClimb = 0.6f;
+    float MaxSlope = 45;
+};
+
+/// The walkable ground of the scenes, and the agents that find their way over it. There is one mesh at a time; a
+/// new bake replaces it and places every agent on it anew. Once a frame, after the physics steps, the agents plan,
+/// avoid each other and move, so that the frame steps read fresh velocities.
+class Navigation : public System {
+public:
+    explicit Navigation(World& world);
+    ~Navigation() override;
+
+    /// Builds the mesh from the solid colliders without a body. False, with a warning, when nothing is walkable.
+    bool Bake(const NavBakeSettings& settings);
+    void Clear();
+    bool HasMesh() const;
+
+    /// The nearest point of the mesh no further than `maxDistance`; nothing when there is none.
+    std::optional<Vec3> SamplePosition(Vec3 point, float maxDistance) const;
+
+    void Run(Phase phase) override;
+
+    /// For NavAgent's own use.
+    void Enlist(NavAgent& agent);
+    void Withdraw(NavAgent& agent);
+    bool RequestDestination(NavAgent& agent, Vec3 destination);
+    void ResetDestination(NavAgent& agent);
+    float RemainingDistance(const NavAgent& agent) const;
+    bool IsPathPending(const NavAgent& agent) const;
+
+private:
+    struct Mesh;
+
+    void Place(NavAgent& agent);
+    void Unplace(NavAgent& agent);
+    void Step(float seconds);
+
+    World& world;
+    std::unique_ptr<Mesh> mesh;
+    std::vector<Ref<NavAgent>> agents;
+};
+
+}
