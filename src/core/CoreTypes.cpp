@@ -1,5 +1,9 @@
 #include "core/CoreTypes.h"
 
+#include "core/audio/AudioManager.h"
+#include "core/audio/ButtonSound.h"
+#include "core/audio/PlaySoundOnEnable.h"
+#include "core/audio/ui/AudioSettingsUI.h"
 #include "core/events/LoadInScenesEvents.h"
 #include "core/host/ADList.h"
 #include "core/host/AdvertComponents.h"
@@ -8,7 +12,10 @@
 #include "core/host/ShowADManager.h"
 #include "engine/content/TypeRegistry.h"
 
+using namespace Taldorin::Audio;
+
 void RegisterCoreTypes(engine::TypeRegistry& types) {
+    types.Add<AudioManager, AudioInfo, PlaySoundOnEnable, ButtonSound, UI::AudioSettingsUI>();
     types.Add<LoadInScenesEvents>();
     types.Add<HXADManager, HX_RewardManager, ShowADManager, ADList>();
     types.Add<ShowAdWhenLoaded, ShowMediatedAdOnLoad, ShowAdOnLoad, ShowADOnFinish>();

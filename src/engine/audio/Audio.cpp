@@ -24,7 +24,7 @@ float ClaimOf(const Voice* voice) {
 
 }
 
-Audio::Audio(World& world) : clock(world.GetClock()) {
+Audio::Audio(World& world) : clock(world.GetClock()), random(world.GetEnvironment().seed ^ 0xA0D10) {
     if (!world.GetEnvironment().interactive)
         return;
     device = SoundDevice::OpenSpeakers();

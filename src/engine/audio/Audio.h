@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioSource.h"
+#include "engine/math/Random.h"
 #include "engine/scene/System.h"
 
 #include <span>
@@ -41,6 +42,9 @@ public:
     ~Audio() override;
 
     std::span<const Voice> Voices() const { return voices; }
+
+    /// For choices that are only heard, such as which of a sound's clips plays, so that they leave a run alike.
+    Random& GetRandom() { return random; }
     void StopAll(Ref<AudioSource> except = nullptr);
 
     /// From now on mixes into memory, frame by frame, instead of to the speakers. False when that is not possible.
@@ -63,6 +67,7 @@ private:
     void Silence(Voice& voice);
 
     const Clock& clock;
+    Random random;
     std::unique_ptr<SoundDevice> device;
     std::vector<Voice> voices;
     std::vector<Voice*> byLoudness;
