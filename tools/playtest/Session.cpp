@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "engine/render/Screenshot.h"
+#include "engine/scene/Scenes.h"
 
 namespace Playtest {
 
@@ -29,6 +30,9 @@ void Session::Start() {
     world = std::make_unique<World>(environment, clock);
     Taldorin::InstallGame(*world);
     Taldorin::StartGame(*world);
+    // A player sees the first scene as soon as the window opens.
+    constexpr double LongestFirstLoad = 10;
+    RunUntil([this] { return !world->GetScenes().IsBusy(); }, LongestFirstLoad);
 }
 
 void Session::Restart() {
