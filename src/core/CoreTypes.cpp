@@ -10,12 +10,16 @@
 #include "core/host/HXADManager.h"
 #include "core/host/HX_RewardManager.h"
 #include "core/host/ShowADManager.h"
+#include "core/pool/ComponentPool.h"
+#include "core/pool/PoolableItem.h"
+#include "core/pool/SpawnManager.h"
 #include "engine/content/TypeRegistry.h"
 
 using namespace Taldorin::Audio;
 
 void RegisterCoreTypes(engine::TypeRegistry& types) {
     types.Add<AudioManager, AudioInfo, PlaySoundOnEnable, ButtonSound, UI::AudioSettingsUI>();
+    types.Add<Taldorin::Pool::Impl::ComponentPool, Taldorin::Pool::Impl::PoolableItem, SpawnManager>();
     types.Add<LoadInScenesEvents>();
     types.Add<HXADManager, HX_RewardManager, ShowADManager, ADList>();
     types.Add<ShowAdWhenLoaded, ShowMediatedAdOnLoad, ShowAdOnLoad, ShowADOnFinish>();
