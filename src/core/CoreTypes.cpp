@@ -13,6 +13,9 @@
 #include "core/pool/ComponentPool.h"
 #include "core/pool/PoolableItem.h"
 #include "core/pool/SpawnManager.h"
+#include "core/quality/LayerDistance.h"
+#include "core/quality/QualityManager.h"
+#include "core/quality/ui/QualitySettingsUI.h"
 #include "engine/content/TypeRegistry.h"
 
 using namespace Taldorin::Audio;
@@ -20,6 +23,7 @@ using namespace Taldorin::Audio;
 void RegisterCoreTypes(engine::TypeRegistry& types) {
     types.Add<AudioManager, AudioInfo, PlaySoundOnEnable, ButtonSound, UI::AudioSettingsUI>();
     types.Add<Taldorin::Pool::Impl::ComponentPool, Taldorin::Pool::Impl::PoolableItem, SpawnManager>();
+    types.Add<Taldorin::Quality::QualityManager, Taldorin::Quality::UI::QualitySettingsUI, LayerDistance>();
     types.Add<LoadInScenesEvents>();
     types.Add<HXADManager, HX_RewardManager, ShowADManager, ADList>();
     types.Add<ShowAdWhenLoaded, ShowMediatedAdOnLoad, ShowAdOnLoad, ShowADOnFinish>();
