@@ -8,6 +8,7 @@
 #include "flow/loading/LoadingText.h"
 #include "flow/loading/ProgressBar.h"
 #include "flow/loading/SceneLoader.h"
+#include "flow/progress/LevelManager.h"
 #include "flow/startup/Initialization.h"
 #include "flow/visuals/Bouncing.h"
 
@@ -15,5 +16,6 @@ void RegisterFlowTypes(engine::TypeRegistry& types) {
     types.Add<Initialization>();
     types.Add<LoadInScenes, LoadingScreen, LoadingText, LoadingScreenTips, LoadingScreenImage, ProgressBar>();
     types.Add<SceneLoader, LoadSceneAdditive, StartFakeLoading>();
+    types.Add<LevelManager>();
     types.Add<Bouncing>();
 }
