@@ -108,38 +108,31 @@ void LoadInScenes::StartScenesSpecial() {
 }
 
 void LoadInScenes::LoadScenes() {
-    Tweens::StopAll(GetWorld());
-    asyncOperators.clear();
     LogInfo("Current mission is: {}", currentMission);
     LogInfo("Current campaign is: {}", currentCampaign);
-    MissionBriefing::loadToMenu = false;
-    MissionBriefing::staticCurrentMission = currentMission;
-
-    const std::string terrain = GetCampaignName(currentCampaign);
-    if (!GetWorld().GetScenes().IsLoaded(terrain))
-        Queue(terrain, LoadMode::Single);
-    for (const char* shared : {"Essentials", "VictoryAnimation", "DefeatAnimation"})
-        Queue(shared, LoadMode::Additive);
-    Queue(isSpecialMission ? SpecialMissionScene(currentSpecialMission) : MissionScene(currentMission),
-          LoadMode::Additive);
-    StartRoutine(ProcessSceneLoading());
+    LoadBattle(isSpecialMission ? SpecialMissionScene(currentSpecialMission) : MissionScene(currentMission),
+               currentMission);
 }
 
 void LoadInScenes::LoadScenesSpecial() {
+    LogInfo("Current special mission is: {}", currentSpecialMission);
+    const std::string scene = SpecialMissionScene(currentSpecialMission);
+    LogInfo("{}", scene);
+    LoadBattle(scene, currentSpecialMission);
+}
+
+void LoadInScenes::LoadBattle(std::string missionScene, int briefedMission) {
     Tweens::StopAll(GetWorld());
     asyncOperators.clear();
-    LogInfo("Current special mission is: {}", currentSpecialMission);
     MissionBriefing::loadToMenu = false;
-    MissionBriefing::staticCurrentMission = currentSpecialMission;
+    MissionBriefing::staticCurrentMission = briefedMission;
 
     const std::string terrain = GetCampaignName(currentCampaign);
     if (!GetWorld().GetScenes().IsLoaded(terrain))
         Queue(terrain, LoadMode::Single);
     for (const char* shared : {"Essentials", "VictoryAnimation", "DefeatAnimation"})
         Queue(shared, LoadMode::Additive);
-    const std::string scene = SpecialMissionScene(currentSpecialMission);
-    LogInfo("{}", scene);
-    Queue(scene, LoadMode::Additive);
+    Queue(std::move(missionScene), LoadMode::Additive);
     StartRoutine(ProcessSceneLoading());
 }
 

@@ -56,6 +56,9 @@ private:
 
     void LoadScenes();
     void LoadScenesSpecial();
+
+    /// The campaign's terrain unless it is there, the shared battle scenes and the mission's own.
+    void LoadBattle(std::string missionScene, int briefedMission);
     void Queue(std::string scene, engine::LoadMode mode);
     void UnloadIfLoaded(std::string_view scene);
     void SetTimeScale(float scale);
