@@ -1,6 +1,19 @@
 #include "flow/FlowTypes.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "flow/buttons/ActivateObjects.h"
+#include "flow/buttons/ColorTint.h"
+#include "flow/buttons/ContinuingRotation.h"
+#include "flow/buttons/ForceFeedback.h"
+#include "flow/buttons/LocalScale.h"
+#include "flow/buttons/RotationTween.h"
+#include "flow/buttons/SpriteSwap.h"
+#include "flow/buttons/TextColorTint.h"
+#include "flow/buttons/YoyoScale.h"
+#include "flow/groups/ButtonStateGroup.h"
+#include "flow/groups/CrossPlatformButton.h"
+#include "flow/groups/UISlider.h"
+#include "flow/groups/UISwitchMenu.h"
 #include "flow/loading/LoadInScenes.h"
 #include "flow/loading/LoadingScreen.h"
 #include "flow/loading/LoadingScreenImage.h"
@@ -8,14 +21,28 @@
 #include "flow/loading/LoadingText.h"
 #include "flow/loading/ProgressBar.h"
 #include "flow/loading/SceneLoader.h"
+#include "flow/menus/MenuButton.h"
+#include "flow/menus/MenuEffectBlur.h"
+#include "flow/menus/MenuEffectLocation.h"
+#include "flow/menus/MenuEffectRotation.h"
+#include "flow/menus/MenuEffectScale.h"
+#include "flow/menus/MenuEffectVignetting.h"
+#include "flow/menus/MenuManager.h"
+#include "flow/menus/MessageMenu.h"
 #include "flow/progress/LevelManager.h"
 #include "flow/startup/Initialization.h"
 #include "flow/visuals/Bouncing.h"
 
 void RegisterFlowTypes(engine::TypeRegistry& types) {
+    using namespace Taldorin::UI;
     types.Add<Initialization>();
     types.Add<LoadInScenes, LoadingScreen, LoadingText, LoadingScreenTips, LoadingScreenImage, ProgressBar>();
     types.Add<SceneLoader, LoadSceneAdditive, StartFakeLoading>();
     types.Add<LevelManager>();
     types.Add<Bouncing>();
+    types.Add<UIButton, ColorTint, TextColorTint, LocalScale, RotationTween, SpriteSwap, ActivateObjects, YoyoScale>();
+    types.Add<ContinuingRotation, ForceFeedback>();
+    types.Add<MenuManager, MenuButton, MessageMenu>();
+    types.Add<ButtonStateGroup, UIToggleGroup, UISwitchMenu, CrossPlatformButton, UISlider>();
+    types.Add<MenuEffectLocation, MenuEffectRotation, MenuEffectScale, MenuEffectBlur, MenuEffectVignetting>();
 }
