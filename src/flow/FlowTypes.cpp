@@ -7,6 +7,7 @@
 #include "flow/buttons/ForceFeedback.h"
 #include "flow/buttons/LocalScale.h"
 #include "flow/buttons/RotationTween.h"
+#include "flow/buttons/Sound.h"
 #include "flow/buttons/SpriteSwap.h"
 #include "flow/buttons/TextColorTint.h"
 #include "flow/buttons/YoyoScale.h"
@@ -41,7 +42,7 @@ void RegisterFlowTypes(engine::TypeRegistry& types) {
     types.Add<LevelManager>();
     types.Add<Bouncing>();
     types.Add<UIButton, ColorTint, TextColorTint, LocalScale, RotationTween, SpriteSwap, ActivateObjects, YoyoScale>();
-    types.Add<ContinuingRotation, ForceFeedback>();
+    types.Add<ContinuingRotation, ForceFeedback, Sound>();
     types.Add<MenuManager, MenuButton, MessageMenu>();
     types.Add<ButtonStateGroup, UIToggleGroup, UISwitchMenu, CrossPlatformButton, UISlider>();
     types.Add<MenuEffectLocation, MenuEffectRotation, MenuEffectScale, MenuEffectBlur, MenuEffectVignetting>();
