@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationModule.h"
 #include "engine/audio/AudioModule.h"
+#include "engine/behavior/BehaviorModule.h"
 #include "engine/input/InputModule.h"
 #include "engine/navigation/NavigationModule.h"
 #include "engine/particles/ParticlesModule.h"
@@ -33,6 +34,7 @@ void InstallEngine(World& world) {
     InstallParticles(world);
     InstallPhysics(world);
     InstallNavigation(world);
+    InstallBehavior(world);
 }
 
 }

@@ -106,8 +106,10 @@ void Scenes::Serve() {
 void Scenes::Activate(SceneRequest& request) {
     std::vector<Scene*> replaced = All();
     replaced.pop_back();
-    if (request.mode == LoadMode::Single)
+    if (request.mode == LoadMode::Single) {
+        Replacing.Raise();
         Remove(replaced);
+    }
 
     Scene& scene = *scenes.emplace_back(std::make_unique<Scene>(world, request.name));
     if (request.mode == LoadMode::Single)

@@ -43,6 +43,9 @@ public:
     /// After all wakes of a scene, and before its first-frame steps.
     Event<Scene&, LoadMode> Loaded;
 
+    /// When a single load is about to remove the other scenes, before anything of the new one wakes.
+    Event<> Replacing;
+
     explicit Scenes(World& world);
 
     /// A missing scene is logged, and its request fails.
