@@ -10,6 +10,13 @@
 #include "core/host/HXADManager.h"
 #include "core/host/HX_RewardManager.h"
 #include "core/host/ShowADManager.h"
+#include "core/language/FPS2.h"
+#include "core/language/GameObjectDisabler.h"
+#include "core/language/LanguageImageComponent.h"
+#include "core/language/LanguageManager.h"
+#include "core/language/LanguageTextComponent.h"
+#include "core/language/LanguageTextMeshComponent.h"
+#include "core/language/ReplaceTextAfterLocalisation.h"
 #include "core/pool/ComponentPool.h"
 #include "core/pool/PoolableItem.h"
 #include "core/pool/SpawnManager.h"
@@ -24,6 +31,8 @@ void RegisterCoreTypes(engine::TypeRegistry& types) {
     types.Add<AudioManager, AudioInfo, PlaySoundOnEnable, ButtonSound, UI::AudioSettingsUI>();
     types.Add<Taldorin::Pool::Impl::ComponentPool, Taldorin::Pool::Impl::PoolableItem, SpawnManager>();
     types.Add<Taldorin::Quality::QualityManager, Taldorin::Quality::UI::QualitySettingsUI, LayerDistance>();
+    types.Add<LanguageManager, LanguageImageComponent, LanguageTextComponent, LanguageTextMeshComponent>();
+    types.Add<ReplaceTextAfterLocalisation, FPS2, GameObjectDisabler>();
     types.Add<LoadInScenesEvents>();
     types.Add<HXADManager, HX_RewardManager, ShowADManager, ADList>();
     types.Add<ShowAdWhenLoaded, ShowMediatedAdOnLoad, ShowAdOnLoad, ShowADOnFinish>();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/audio/SoundType.h"
+#include "core/types/GameEnums.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/content/Asset.h"
 #include "engine/content/TypeBuilder.h"
@@ -24,7 +24,7 @@ struct SoundIdSettings : SoundClipSettings {
 
 /// The sounds of one channel.
 struct SoundTypeList {
-    Audio::SoundType SoundType = Audio::SoundType::Music;
+    ::SoundType SoundType = ::SoundType::Music;
     std::vector<SoundIdSettings> AudioSettings;
 
     static void Describe(engine::TypeBuilder<SoundTypeList>& type);

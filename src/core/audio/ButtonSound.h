@@ -7,7 +7,7 @@ namespace Taldorin::Audio {
 /// The sounds of a button's pointer events, on one channel.
 class ButtonSound : public engine::Asset {
 public:
-    Audio::SoundType SoundType = Audio::SoundType::UI;
+    ::SoundType SoundType = ::SoundType::UI;
     SoundClipSettings OnClick;
     SoundClipSettings OnUp;
     SoundClipSettings OnDown;

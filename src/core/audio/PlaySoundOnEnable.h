@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/audio/SoundType.h"
+#include "core/types/GameEnums.h"
 #include "engine/audio/AudioSource.h"
 
 namespace Taldorin::Audio {
@@ -21,7 +21,7 @@ enum class PlayType { InOrder, Random };
 class PlaySoundOnEnable : public engine::Component {
 public:
     /// The channel whose mixer group the source plays into.
-    Audio::SoundType SoundType = Audio::SoundType::FX;
+    ::SoundType SoundType = ::SoundType::FX;
     Audio::PlayType PlayType = Audio::PlayType::InOrder;
 
     /// Game seconds between enabling and playing.

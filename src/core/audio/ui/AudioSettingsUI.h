@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/audio/SoundType.h"
+#include "core/types/GameEnums.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
 
@@ -15,7 +15,7 @@ namespace Taldorin::Audio::UI {
 class AudioSettingsUI : public engine::Component {
 public:
     struct AudioSlider {
-        Audio::SoundType SoundType = Audio::SoundType::Music;
+        ::SoundType SoundType = ::SoundType::Music;
         engine::Ref<engine::Slider> Slider;
 
         /// Played when the slider moves, at most once for each delay of game time.

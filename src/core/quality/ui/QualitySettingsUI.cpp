@@ -18,12 +18,12 @@ void QualitySettingsUI::Describe(TypeBuilder<QualitySettingsUI>& type) {
 
 void QualitySettingsUI::OnAntiAliasingChanged(float value) {
     QualityManager::SetAntiAliasing(RoundToInt(value));
-    Audio::AudioManager::Instance().PlayOneShot(ButtonSound, 1, Audio::SoundType::UI, 1);
+    Audio::AudioManager::Instance().PlayOneShot(ButtonSound, 1, ::SoundType::UI, 1);
 }
 
 void QualitySettingsUI::OnTextureQualityChanged(float value) {
     QualityManager::SetTextureQuality(Mirrored(value));
-    Audio::AudioManager::Instance().PlayOneShot(ButtonSound, 1, Audio::SoundType::UI, 1);
+    Audio::AudioManager::Instance().PlayOneShot(ButtonSound, 1, ::SoundType::UI, 1);
 }
 
 void QualitySettingsUI::OnEnabled() {
