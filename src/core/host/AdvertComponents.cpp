@@ -39,6 +39,7 @@ void ShowMediatedAdOnLoad::Show() {
 
 void ShowMediatedAdOnLoad::OnClose() {
     timeoutRunning = false;
+    timeoutTimer = 0;
     if (!error)
         OnCloseCallBack.Raise();
 }

@@ -4,10 +4,14 @@
 #include "core/host/HXADManager.h"
 #include "engine/content/Library.h"
 #include "engine/scene/World.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Toggle.h"
 
 using namespace engine;
 
 namespace {
+
+constexpr float SceneCheckInterval = 0.5f;
 
 struct Rule {
     BtnList::Names BtnList::*names;
@@ -62,4 +66,52 @@ void ShowADManager::OnFirstFrame() {
         return;
     _ADList = GetWorld().GetLibrary().FindAsset<ADList>("btnManager");
     GetOwner().KeepAcrossScenes();
+    GetWorld().GetScenes().Loaded.Add(this, &ShowADManager::OnSceneLoaded);
+    CheckScene();
+}
+
+void ShowADManager::CheckScene() {
+    LogInfo("检测场景加载是否完成");
+    Scene& active = GetWorld().GetScenes().Active();
+    if (_thisScene == active)
+        return;
+    if (active.IsLoaded())
+        HookControls();
+    else
+        CallAfter(SceneCheckInterval, [this] { CheckScene(); });
+}
+
+void ShowADManager::HookControls() {
+    _allButton.clear();
+    _allToggle.clear();
+    const Scenes& scenes = GetWorld().GetScenes();
+    Scene& active = scenes.Active();
+    _thisScene = active;
+    LogInfo("新场景已加载，场景名字{}", active.Name());
+    GetWorld().Visit(Search::IncludeInactive, [&](SceneObject& object) {
+        if (!object.GetScene().IsLoaded() && &object.GetScene() != &scenes.Persistent())
+            return true;
+        if (const Ref<Button> button = object.Find<Button>())
+            _allButton.push_back(button);
+        if (const Ref<Toggle> toggle = object.Find<Toggle>())
+            _allToggle.push_back(toggle);
+        return true;
+    });
+    for (const Ref<Button>& button : _allButton)
+        Hook(button->GetOwner());
+    for (const Ref<Toggle>& toggle : _allToggle)
+        Hook(toggle->GetOwner());
+}
+
+void ShowADManager::Hook(SceneObject& control) {
+    const Ref<SceneObject> named = control;
+    const auto report = [named] { ClickEvent(named->Name()); };
+    if (const Ref<Button> button = control.Find<Button>(); button && hooked.insert(button.GetHandle().Id()).second)
+        button->OnClick.Add(this, report);
+    if (const Ref<Toggle> toggle = control.Find<Toggle>(); toggle && hooked.insert(toggle.GetHandle().Id()).second)
+        toggle->OnChanged.Add(this, [report](bool) { report(); });
+}
+
+void ShowADManager::OnSceneLoaded(Scene& /*scene*/, LoadMode /*mode*/) {
+    CheckScene();
 }
