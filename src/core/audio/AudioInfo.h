@@ -7,6 +7,9 @@
 
 namespace Taldorin::Audio {
 
+/// The channels are shared by the whole game.
+using ::SoundType;
+
 /// A clip and the volume at which it plays.
 struct SoundClipSettings {
     float volume = 1;
