@@ -4,7 +4,17 @@
 #include "core/audio/ButtonSound.h"
 #include "core/audio/PlaySoundOnEnable.h"
 #include "core/audio/ui/AudioSettingsUI.h"
+#include "core/data/Database.h"
+#include "core/data/EnemyShipData.h"
+#include "core/data/GunSlots.h"
+#include "core/data/MissionDataObjective.h"
+#include "core/data/ShipObject.h"
+#include "core/events/BoxCollisionEvents.h"
 #include "core/events/LoadInScenesEvents.h"
+#include "core/events/TestAlly.h"
+#include "core/events/TestEnemy.h"
+#include "core/events/TestPlayer.h"
+#include "core/events/VisibleEvents.h"
 #include "core/host/ADList.h"
 #include "core/host/AdvertComponents.h"
 #include "core/host/HXADManager.h"
@@ -33,7 +43,10 @@ void RegisterCoreTypes(engine::TypeRegistry& types) {
     types.Add<Taldorin::Quality::QualityManager, Taldorin::Quality::UI::QualitySettingsUI, LayerDistance>();
     types.Add<LanguageManager, LanguageImageComponent, LanguageTextComponent, LanguageTextMeshComponent>();
     types.Add<ReplaceTextAfterLocalisation, FPS2, GameObjectDisabler>();
-    types.Add<LoadInScenesEvents>();
+    types.Add<LoadInScenesEvents, BoxCollisionEvents, VisibleEvents, TestPlayer, TestEnemy, TestAlly>();
+    types.Add<Database, ShipObject, GunSlots, ShipDataObject, PlayerShipData, EnemyShipData, CommanderDataObject>();
+    types.Add<ProjectileData, SpecialGun, MissionDataObject, SpecialMissionDataObject, MissionDataObjective>();
+    types.Add<DialogueData>();
     types.Add<HXADManager, HX_RewardManager, ShowADManager, ADList>();
     types.Add<ShowAdWhenLoaded, ShowMediatedAdOnLoad, ShowAdOnLoad, ShowADOnFinish>();
 }

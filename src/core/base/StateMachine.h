@@ -1,15 +1,17 @@
 #pragma once
 
-#include "engine/content/TypeInfo.h"
+#include "engine/content/TypeBuilder.h"
 
-/// A state machine over an enum. For each state X the owner may list the methods "Begin_X", "Update_X" and "End_X"
-/// in its Describe. The owner keeps the machine as a member: `StateMachine<State> machine{*this};`.
+/// A state machine over an enum whose values run 0, 1, 2 ... For each state X the owner may list the methods
+/// "Begin_X", "Update_X" and "End_X", without parameters, in its Describe; a phase without one does nothing. The owner
+/// keeps the machine as a member, `StateMachine<State> machine{*this};`, and calls its Update once a frame.
 template <class T>
 class StateMachine {
     static_assert(std::is_enum_v<T>, "T must be an enumerated type");
 
 public:
-    explicit StateMachine(engine::Object& owner) : stateClass(owner) {}
+    template <std::derived_from<engine::Object> Owner>
+    explicit StateMachine(Owner& owner) : stateClass(owner), declaredType(&engine::TypeOf<Owner>) {}
 
     /// Does nothing for the state that is in force or being entered. The first call always goes through.
     void SetState(T state, bool forceUpdate = false) {
@@ -52,8 +54,10 @@ private:
     }
 
     const engine::MethodInfo* ConfigureDelegate(const std::string& functionName) const {
+        // The most derived description when content made the owner, else that of the type that made the machine.
         const engine::TypeInfo* type = stateClass.GetTypeInfo();
-        return type ? type->FindMethod(functionName) : nullptr;
+        const engine::MethodInfo* method = (type ? *type : declaredType()).FindMethod(functionName);
+        return method && method->parameters.empty() ? method : nullptr;
     }
 
     void Run(const engine::MethodInfo* action) {
@@ -62,6 +66,7 @@ private:
     }
 
     engine::Object& stateClass;
+    const engine::TypeInfo& (*declaredType)();
     std::vector<Actions> actions;
     bool isInitialized = false;
     T old{};

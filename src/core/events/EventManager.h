@@ -15,25 +15,39 @@ public:
     template <class... Values>
     using Answer = const engine::Callback<void(Values...)>&;
 
+    // The forms of listener lists, by what their listeners take and give. Components use them for events of their own
+    // too. A request's answer is the last listener's.
+    using Event = engine::Event<>;
+    template <class T>
+    using GenericDelegate = engine::Event<T>;
+    template <class T>
+    using GenericReturn = engine::Request<T>;
+    template <class T, class Y = T>
+    using ReturnDelegate = engine::Request<T, Y>;
+    template <class T, class Y>
+    using GenericDoubleDelegate = engine::Event<T, Y>;
+    template <class T, class Y, class Z>
+    using GenericTripleDelegate = engine::Event<T, Y, Z>;
+
     EventManager() = delete;
 
     // Driving and camera input
 
     /// x steers and y is throttle less brake, each in -1..1.
-    static inline engine::Event<engine::Vec2> OnInputChanged;
-    static inline engine::Event<float> OnSteeringInputChanged;
-    static inline engine::Event<float> OnThrottleInputChanged;
-    static inline engine::Event<float> OnBrakeInputChanged;
-    static inline engine::Event<> OnFireInput;
-    static inline engine::Event<> OnSpecialTurretFire;
-    static inline engine::Event<> OnZoomInput;
-    static inline engine::Event<engine::Vec3> OnCameraForward;
+    static inline GenericDelegate<engine::Vec2> OnInputChanged;
+    static inline GenericDelegate<float> OnSteeringInputChanged;
+    static inline GenericDelegate<float> OnThrottleInputChanged;
+    static inline GenericDelegate<float> OnBrakeInputChanged;
+    static inline Event OnFireInput;
+    static inline Event OnSpecialTurretFire;
+    static inline Event OnZoomInput;
+    static inline GenericDelegate<engine::Vec3> OnCameraForward;
     /// The device's resting tilt, read when a battle starts.
-    static inline engine::Event<float> OnXAccelerationSet;
-    static inline engine::Event<float> OnYAccelerationSet;
+    static inline GenericDelegate<float> OnXAccelerationSet;
+    static inline GenericDelegate<float> OnYAccelerationSet;
     /// What turns the camera: tilt or a drag.
-    static inline engine::Event<float> OnXAccelerationChanged;
-    static inline engine::Event<float> OnYAccelerationChanged;
+    static inline GenericDelegate<float> OnXAccelerationChanged;
+    static inline GenericDelegate<float> OnYAccelerationChanged;
 
     static void UpdateInput(engine::Vec2 input) { OnInputChanged.Raise(input); }
     static void UpdateSteeringInput(float input) { OnSteeringInputChanged.Raise(input); }
@@ -49,22 +63,22 @@ public:
 
     // Combatants
 
-    static inline engine::Event<TransformRef> OnRegisterPlayer;
-    static inline engine::Request<TransformRef> OnRequestPlayer;
-    static inline engine::Event<TransformRef> OnRegisterEnemy;
+    static inline GenericDelegate<TransformRef> OnRegisterPlayer;
+    static inline GenericReturn<TransformRef> OnRequestPlayer;
+    static inline GenericDelegate<TransformRef> OnRegisterEnemy;
     /// Takes the asker's own transform.
-    static inline engine::Request<TransformRef, TransformRef> OnRequestRandomEnemy;
-    static inline engine::Event<TransformRef> OnRegisterTargetEnemy;
-    static inline engine::Event<TransformRef> OnRegisterAlly;
-    static inline engine::Event<TransformRef> OnRegisterNavAgent;
-    static inline engine::Event<TransformRef, float> OnRegisterShipSize;
-    static inline engine::Event<> OnPlayerKilled;
-    static inline engine::Event<TransformRef> OnEnemyKilled;
-    static inline engine::Event<TransformRef> OnAllyKilled;
-    static inline engine::Event<TransformRef> OnAgentKilled;
+    static inline ReturnDelegate<TransformRef> OnRequestRandomEnemy;
+    static inline GenericDelegate<TransformRef> OnRegisterTargetEnemy;
+    static inline GenericDelegate<TransformRef> OnRegisterAlly;
+    static inline GenericDelegate<TransformRef> OnRegisterNavAgent;
+    static inline GenericDoubleDelegate<TransformRef, float> OnRegisterShipSize;
+    static inline Event OnPlayerKilled;
+    static inline GenericDelegate<TransformRef> OnEnemyKilled;
+    static inline GenericDelegate<TransformRef> OnAllyKilled;
+    static inline GenericDelegate<TransformRef> OnAgentKilled;
     /// Fractions of the start health and of the top speed.
-    static inline engine::Event<float> OnPlayerHealthChanged;
-    static inline engine::Event<float> OnPlayerSpeedChanged;
+    static inline GenericDelegate<float> OnPlayerHealthChanged;
+    static inline GenericDelegate<float> OnPlayerSpeedChanged;
 
     static void RegisterPlayer(TransformRef tr) { OnRegisterPlayer.Raise(tr); }
     static TransformRef RequestPlayer() { return OnRequestPlayer.Ask().value_or(nullptr); }
@@ -83,17 +97,17 @@ public:
 
     // Targeting, firing and the camera
 
-    static inline engine::Event<Answer<engine::Vec2>> OnRequestTargettingLocation;
+    static inline GenericDelegate<Answer<engine::Vec2>> OnRequestTargettingLocation;
     /// The target is absent when it is lost or released.
-    static inline engine::Event<TransformRef> OnTargetChanged;
-    static inline engine::Event<TransformRef> OnTargetLocked;
-    static inline engine::Event<bool> OnToggleTargeting;
-    static inline engine::Event<Answer<TransformRef>> OnRequestTarget;
-    static inline engine::Event<float> OnGunsFired;
-    static inline engine::Event<> OnFootHitTheFloor;
-    static inline engine::Event<float> OnCameraYawChanged;
-    static inline engine::Event<float> OnCameraPitchChanged;
-    static inline engine::Event<engine::Vec2> OnAimPositionChanged;
+    static inline GenericDelegate<TransformRef> OnTargetChanged;
+    static inline GenericDelegate<TransformRef> OnTargetLocked;
+    static inline GenericDelegate<bool> OnToggleTargeting;
+    static inline GenericDelegate<Answer<TransformRef>> OnRequestTarget;
+    static inline GenericDelegate<float> OnGunsFired;
+    static inline Event OnFootHitTheFloor;
+    static inline GenericDelegate<float> OnCameraYawChanged;
+    static inline GenericDelegate<float> OnCameraPitchChanged;
+    static inline GenericDelegate<engine::Vec2> OnAimPositionChanged;
 
     static void RequestTargettingPosition(Answer<engine::Vec2> callback) {
         OnRequestTargettingLocation.Raise(callback);
@@ -110,10 +124,10 @@ public:
 
     // Pools: a request takes a template and gives a live copy
 
-    static inline engine::Request<ObjectRef, ObjectRef> OnRequestSpawnProjectile;
-    static inline engine::Event<ObjectRef> OnDespawnProjectile;
-    static inline engine::Request<ObjectRef, ObjectRef> OnRequestEnemy;
-    static inline engine::Event<TransformRef> OnShipRecycle;
+    static inline ReturnDelegate<ObjectRef> OnRequestSpawnProjectile;
+    static inline GenericDelegate<ObjectRef> OnDespawnProjectile;
+    static inline ReturnDelegate<ObjectRef> OnRequestEnemy;
+    static inline GenericDelegate<TransformRef> OnShipRecycle;
 
     static ObjectRef RequestSpawnProjectile(ObjectRef projectile) {
         return OnRequestSpawnProjectile.Ask(projectile).value_or(nullptr);
@@ -124,19 +138,19 @@ public:
 
     // Pickups, special powers and the special turret
 
-    static inline engine::Event<engine::Vec3> OnDropPickup;
-    static inline engine::Event<PickupType, float> OnPickup;
+    static inline GenericDelegate<engine::Vec3> OnDropPickup;
+    static inline GenericDoubleDelegate<PickupType, float> OnPickup;
     /// The callback is told the stock of each power in turn.
-    static inline engine::Event<Answer<SpecialType, int>> OnRequestSpecialAmount;
-    static inline engine::Event<SpecialType, int> OnSpecialClick;
-    static inline engine::Event<SpecialType, int> OnSpecialUsed;
-    static inline engine::Request<float, SpecialType> OnRequestSpecialDamage;
-    static inline engine::Event<float> OnBoost;
+    static inline GenericDelegate<Answer<SpecialType, int>> OnRequestSpecialAmount;
+    static inline GenericDoubleDelegate<SpecialType, int> OnSpecialClick;
+    static inline GenericDoubleDelegate<SpecialType, int> OnSpecialUsed;
+    static inline ReturnDelegate<float, SpecialType> OnRequestSpecialDamage;
+    static inline GenericDelegate<float> OnBoost;
     /// How far reloading and firing have come, in 0..1.
-    static inline engine::Event<float> OnUpdateSpecialTurretCooldown;
-    static inline engine::Event<float> OnUpdateSpecialTurretDuration;
-    static inline engine::Event<TurretType> OnSpecialTurretAvailable;
-    static inline engine::Event<bool> OnSpecialTurretInRange;
+    static inline GenericDelegate<float> OnUpdateSpecialTurretCooldown;
+    static inline GenericDelegate<float> OnUpdateSpecialTurretDuration;
+    static inline GenericDelegate<TurretType> OnSpecialTurretAvailable;
+    static inline GenericDelegate<bool> OnSpecialTurretInRange;
 
     static void DropPickup(engine::Vec3 position) { OnDropPickup.Raise(position); }
     static void Pickup(PickupType type, float value) { OnPickup.Raise(type, value); }
@@ -152,10 +166,10 @@ public:
 
     // Objectives
 
-    static inline engine::Event<float, float, const std::string&> OnSetObjectiveTimeLimit;
-    static inline engine::Event<> OnHideObjectiveTimeLimit;
-    static inline engine::Event<TransformRef> OnRegisterDestination;
-    static inline engine::Event<TransformRef> OnUnregisterDestination;
+    static inline GenericTripleDelegate<float, float, const std::string&> OnSetObjectiveTimeLimit;
+    static inline Event OnHideObjectiveTimeLimit;
+    static inline GenericDelegate<TransformRef> OnRegisterDestination;
+    static inline GenericDelegate<TransformRef> OnUnregisterDestination;
 
     static void SetObjectiveTimeLimit(float timeLimit, float remainingTime, const std::string& objectiveDescription) {
         OnSetObjectiveTimeLimit.Raise(timeLimit, remainingTime, objectiveDescription);
@@ -166,13 +180,13 @@ public:
 
     // The endless mode
 
-    static inline engine::Event<int> OnWaveStart;
-    static inline engine::Event<int> OnWaveClear;
-    static inline engine::Event<int> OnWaveFailed;
-    static inline engine::Event<> OnWaveClearAnimationFinished;
-    static inline engine::Event<> OnWaveFailAnimationFinished;
-    static inline engine::Event<> OnEmergencyRepairShip;
-    static inline engine::Event<> OnRestartEndless;
+    static inline GenericDelegate<int> OnWaveStart;
+    static inline GenericDelegate<int> OnWaveClear;
+    static inline GenericDelegate<int> OnWaveFailed;
+    static inline Event OnWaveClearAnimationFinished;
+    static inline Event OnWaveFailAnimationFinished;
+    static inline Event OnEmergencyRepairShip;
+    static inline Event OnRestartEndless;
 
     static void WaveStart(int index) { OnWaveStart.Raise(index); }
     static void WaveClear(int index) { OnWaveClear.Raise(index); }
@@ -185,22 +199,22 @@ public:
     // Ending, choosing and loading missions
 
     /// These two come when the victory or defeat sequence has ended. If anyone listens, the host's advert goes first.
-    static inline engine::Event<> OnMissionComplete;
-    static inline engine::Event<> OnMissionFail;
+    static inline Event OnMissionComplete;
+    static inline Event OnMissionFail;
     /// Campaigns count from 0 and missions from 1; the difficulty is a DifficultyType's value.
-    static inline engine::Event<int> OnSetCampaign;
-    static inline engine::Event<int> OnSetMission;
-    static inline engine::Event<int> OnSetSpecialMission;
-    static inline engine::Event<int> OnSetDifficulty;
+    static inline GenericDelegate<int> OnSetCampaign;
+    static inline GenericDelegate<int> OnSetMission;
+    static inline GenericDelegate<int> OnSetSpecialMission;
+    static inline GenericDelegate<int> OnSetDifficulty;
     /// The factor on the enemies' strength.
-    static inline engine::Request<float> OnRequestDifficulty;
-    static inline engine::Event<> OnLoadNextMission;
-    static inline engine::Event<> OnLoadNextSpecialMission;
-    static inline engine::Event<> OnRestartMission;
-    static inline engine::Event<> OnLoadMenu;
-    static inline engine::Event<> OnDifficultyCompleted;
-    static inline engine::Event<> OnShowWinScreen;
-    static inline engine::Event<> OnShowFailScreen;
+    static inline GenericReturn<float> OnRequestDifficulty;
+    static inline Event OnLoadNextMission;
+    static inline Event OnLoadNextSpecialMission;
+    static inline Event OnRestartMission;
+    static inline Event OnLoadMenu;
+    static inline Event OnDifficultyCompleted;
+    static inline Event OnShowWinScreen;
+    static inline Event OnShowFailScreen;
 
     static void MissionComplete();
     static void MissionFail();
@@ -219,13 +233,13 @@ public:
 
     // The player's choices
 
-    static inline engine::Event<int> OnFactionChanged;
+    static inline GenericDelegate<int> OnFactionChanged;
     /// These two carry a ControlType's value.
-    static inline engine::Event<Answer<int>> OnRequestRotateControlSetup;
-    static inline engine::Event<int> OnRotateControlSetupChanged;
+    static inline GenericDelegate<Answer<int>> OnRequestRotateControlSetup;
+    static inline GenericDelegate<int> OnRotateControlSetupChanged;
     /// These two carry a ThrottleType's value, which is the joystick's when nobody answers.
-    static inline engine::Event<Answer<int>> OnMovementControlSetup;
-    static inline engine::Event<int> OnMovementSetupChanged;
+    static inline GenericDelegate<Answer<int>> OnMovementControlSetup;
+    static inline GenericDelegate<int> OnMovementSetupChanged;
 
     static void FactionChanged(int index) { OnFactionChanged.Raise(index); }
     static void GetCameraControl(Answer<int> callback) { OnRequestRotateControlSetup.Raise(callback); }

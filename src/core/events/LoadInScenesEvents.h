@@ -5,11 +5,15 @@
 /// A small hub for choosing and loading missions. The shipped screens use EventManager's events instead.
 class LoadInScenesEvents : public engine::Component {
 public:
-    static inline engine::Event<int> SetCampaign;
-    static inline engine::Event<int> SetMission;
-    static inline engine::Event<int> SetDifficulty;
-    static inline engine::Event<> loadNextMission;
-    static inline engine::Event<> restartMission;
+    using Event = engine::Event<>;
+    template <class T>
+    using GenericDelegate = engine::Event<T>;
+
+    static inline GenericDelegate<int> SetCampaign;
+    static inline GenericDelegate<int> SetMission;
+    static inline GenericDelegate<int> SetDifficulty;
+    static inline Event loadNextMission;
+    static inline Event restartMission;
 
     static void Campain(int value) { SetCampaign.Raise(value); }
     static void Mission(int value) { SetMission.Raise(value); }

@@ -7,18 +7,22 @@
 /// objective and then begins itself; each objective but the last is completed before the next begins.
 class MissionEvents {
 public:
-    static inline engine::Event<> OnMissionComplete;
-    static inline engine::Event<> OnSpecialMissionComplete;
-    static inline engine::Event<> OnObjectiveComplete;
-    static inline engine::Event<> OnMissionFail;
-    static inline engine::Event<> OnMissionBegin;
-    static inline engine::Event<> OnNewObjectiveBegin;
-    static inline engine::Event<> OnExternalFailMission;
-    static inline engine::Event<> OnExternalCompleteMission;
-    static inline engine::Event<const MissionData&> OnRegisterMissionData;
-    static inline engine::Event<const MissionData&> OnRegisterspecialMissionData;
-    static inline engine::Event<> OnAbort;
-    static inline engine::Event<> OnClearEnableGameObjectsCondition;
+    using Event = engine::Event<>;
+    template <class T>
+    using GenericDelegate = engine::Event<T>;
+
+    static inline Event OnMissionComplete;
+    static inline Event OnSpecialMissionComplete;
+    static inline Event OnObjectiveComplete;
+    static inline Event OnMissionFail;
+    static inline Event OnMissionBegin;
+    static inline Event OnNewObjectiveBegin;
+    static inline Event OnExternalFailMission;
+    static inline Event OnExternalCompleteMission;
+    static inline GenericDelegate<const MissionData&> OnRegisterMissionData;
+    static inline GenericDelegate<const MissionData&> OnRegisterspecialMissionData;
+    static inline Event OnAbort;
+    static inline Event OnClearEnableGameObjectsCondition;
 
     MissionEvents() = delete;
 

@@ -19,11 +19,36 @@ Cipher CipherFromSettings(const std::string& group) {
     return {settings.Text(group + ".password"), settings.Text(group + ".salt"), Iterations};
 }
 
-Cipher CurrentCipher() {
+/// The chosen cipher, else the fallback, which is warned of.
+const Cipher& CurrentCipher(bool warn = true) {
     if (chosenCipher)
         return *chosenCipher;
-    LogWarning("Set Your Own Password & Salt!!!");
-    return CipherFromSettings("save.fallback");
+    if (warn)
+        LogWarning("Set Your Own Password & Salt!!!");
+    static std::optional<Cipher> fallback;
+    if (!fallback)
+        fallback = CipherFromSettings("save.fallback");
+    return *fallback;
+}
+
+/// A text that cannot be enciphered is kept as it is.
+std::string Encipher(const Cipher& cipher, const std::string& text) {
+    try {
+        return cipher.Encrypt(text);
+    } catch (const std::exception& failure) {
+        LogWarning("Encrypt Exception: {}", failure.what());
+        return text;
+    }
+}
+
+/// A text that cannot be deciphered, such as one stored plain, is read as it is.
+std::string Decipher(const Cipher& cipher, const std::string& stored) {
+    try {
+        return cipher.Decrypt(stored);
+    } catch (const std::exception& failure) {
+        LogWarning("Decrypt Exception: {}", failure.what());
+        return stored;
+    }
 }
 
 }
@@ -37,18 +62,12 @@ void EncryptedPrefs::InitializeFromSettings() {
 }
 
 bool EncryptedPrefs::HasKey(const std::string& key) {
-    return Preferences::Current().HasKey(CurrentCipher().Encrypt(key));
+    return Preferences::Current().HasKey(Encipher(CurrentCipher(), key));
 }
 
 std::string EncryptedPrefs::GetString(const std::string& key, const std::string& defaultValue) {
-    const Cipher cipher = CurrentCipher();
-    const std::string stored = Preferences::Current().GetString(cipher.Encrypt(key), cipher.Encrypt(defaultValue));
-    try {
-        return cipher.Decrypt(stored);
-    } catch (const std::exception& failure) {
-        LogWarning("Decrypt Exception: {}", failure.what());
-        return stored;
-    }
+    const Cipher& cipher = CurrentCipher();
+    return Decipher(cipher, Preferences::Current().GetString(Encipher(cipher, key), Encipher(cipher, defaultValue)));
 }
 
 int EncryptedPrefs::GetInt(const std::string& key, int defaultValue) {
@@ -61,8 +80,8 @@ float EncryptedPrefs::GetFloat(const std::string& key, float defaultValue) {
 }
 
 void EncryptedPrefs::SetString(const std::string& key, const std::string& value) {
-    const Cipher cipher = CurrentCipher();
-    Preferences::Current().SetString(cipher.Encrypt(key), cipher.Encrypt(value));
+    const Cipher& cipher = CurrentCipher();
+    Preferences::Current().SetString(Encipher(cipher, key), Encipher(cipher, value));
 }
 
 void EncryptedPrefs::SetInt(const std::string& key, int value) {
@@ -74,7 +93,7 @@ void EncryptedPrefs::SetFloat(const std::string& key, float value) {
 }
 
 void EncryptedPrefs::DeleteKey(const std::string& key) {
-    Preferences::Current().Delete(CurrentCipher().Encrypt(key));
+    Preferences::Current().Delete(Encipher(CurrentCipher(false), key));
 }
 
 void EncryptedPrefs::Save() {

@@ -14,7 +14,7 @@ bool SerializeToString::XmlDeserializeFromString(std::string_view objectData, co
     try {
         ReadXml(type, record, objectData);
         return true;
-    } catch (const RecordError&) {
+    } catch (const std::exception&) {
         return false;
     }
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/content/Asset.h"
+#include "engine/content/TypeBuilder.h"
+#include "engine/render/Sprite.h"
+
+/// What every vehicle model shows of itself: its name and its nation's flag.
+class ShipDataObject : public engine::Asset {
+public:
+    std::string UIFriendlyName;
+    engine::Ref<engine::Sprite> UIFlag;
+
+    static void Describe(engine::TypeBuilder<ShipDataObject>& type);
+};

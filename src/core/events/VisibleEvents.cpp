@@ -1,0 +1,5 @@
+#include "core/events/VisibleEvents.h"
+
+void VisibleEvents::Describe(engine::TypeBuilder<VisibleEvents>& type) {
+    type.Field("OnVisible", &VisibleEvents::OnVisible);
+}
