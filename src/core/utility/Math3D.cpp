@@ -11,6 +11,15 @@ constexpr float CoplanarTolerance = 0.00001f;
 constexpr float ParallelPlanesTolerance = 0.006f;
 constexpr float ParameterLimit = 10;
 
+/// The dot products from which the closest points of two lines follow.
+struct LineTerms {
+    float a, b, e, d, f;
+
+    LineTerms(Vec3 linePoint1, Vec3 lineVec1, Vec3 linePoint2, Vec3 lineVec2)
+        : a(Dot(lineVec1, lineVec1)), b(Dot(lineVec1, lineVec2)), e(Dot(lineVec2, lineVec2)),
+          d(Dot(lineVec1, linePoint1 - linePoint2)), f(Dot(lineVec2, linePoint1 - linePoint2)) {}
+};
+
 float Divide(float dividend, float divisor, const char* where) {
     if (divisor == 0)
         throw std::domain_error(std::string("Math3D::") + where + " divides by zero");
@@ -124,15 +133,10 @@ bool Math3D::ClosestPointsOnTwoLines(Vec3& closestPointLine1, Vec3& closestPoint
                                      Vec3 linePoint2, Vec3 lineVec2) {
     closestPointLine1 = Vec3(0);
     closestPointLine2 = Vec3(0);
-    const float a = Dot(lineVec1, lineVec1);
-    const float b = Dot(lineVec1, lineVec2);
-    const float e = Dot(lineVec2, lineVec2);
+    const auto [a, b, e, d, f] = LineTerms(linePoint1, lineVec1, linePoint2, lineVec2);
     const float denominator = a * e - b * b;
     if (denominator == 0)
         return false;
-    const Vec3 r = linePoint1 - linePoint2;
-    const float d = Dot(lineVec1, r);
-    const float f = Dot(lineVec2, r);
     closestPointLine1 = linePoint1 + lineVec1 * ((b * f - e * d) / denominator);
     closestPointLine2 = linePoint2 + lineVec2 * ((a * f - b * d) / denominator);
     return true;
@@ -160,13 +164,8 @@ bool Math3D::ClosestPointsOnTwoLines3(Vec3& closestPointLine1, Vec3& closestPoin
                                       Vec3 linePoint2, Vec3 lineVec2) {
     closestPointLine1 = Vec3(0);
     closestPointLine2 = Vec3(0);
-    const float a = Dot(lineVec1, lineVec1);
-    const float b = Dot(lineVec1, lineVec2);
-    const float e = Dot(lineVec2, lineVec2);
+    const auto [a, b, e, d, f] = LineTerms(linePoint1, lineVec1, linePoint2, lineVec2);
     const float denominator = a * e - b * b;
-    const Vec3 r = linePoint1 - linePoint2;
-    const float d = Dot(lineVec1, r);
-    const float f = Dot(lineVec2, r);
     const float v = d + Divide(b * f - e * d, denominator, "ClosestPointsOnTwoLines3");
     closestPointLine1 = linePoint1 + lineVec1 * (Clamp(v, -ParameterLimit, ParameterLimit) - e * d);
     closestPointLine2 = linePoint2 + lineVec2 * ((a * f - b * d) / denominator);
