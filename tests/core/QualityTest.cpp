@@ -1,3 +1,4 @@
+#include "core/audio/AudioManager.h"
 #include "core/quality/LayerDistance.h"
 #include "core/quality/QualityManager.h"
 #include "core/quality/ui/QualitySettingsUI.h"
@@ -100,6 +101,19 @@ TEST_F(QualityTest, ALayerDistanceLimitsOnlyTheLayersItNames) {
     EXPECT_THAT(limited(one), testing::ElementsAre(std::pair(5, 45.0f)));
     EXPECT_THAT(limited(two), testing::ElementsAre(std::pair(3, 30.0f), std::pair(6, 30.0f)));
     EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("unknown layer 'Clouds'")));
+}
+
+TEST_F(QualityTest, TheShippedSettingsPanelsBindTheirSliders) {
+    Taldorin::Audio::AudioManager::Instance();
+    RunFrames();
+    SceneObject& screen = Build(R"({name: Screen, Canvas: {}, Box: {Anchor: Fill},
+        children: [{name: Sound, from: Settings/SoundPanel}, {name: Graphics, from: Settings/QualityPanel}]})");
+    const auto slider = [&](const std::string& path) { return screen.FindChild(path)->Find<Slider>(); };
+    slider("Sound/Effects/Slider")->SetValue(0.25f);
+    EXPECT_FLOAT_EQ(Taldorin::Audio::AudioManager::Instance().GetVolume(SoundType::Voice), 0.25f);
+    slider("Graphics/Smoothing/Slider")->SetValue(3);
+    EXPECT_EQ(GetStage().AntiAliasing, 9);
+    EXPECT_FLOAT_EQ(slider("Graphics/Detail/Slider")->Value(), 3);
 }
 
 }
