@@ -1,6 +1,8 @@
 #include "flow/FlowTypes.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "flow/account/Account.h"
+#include "flow/account/CurrencyUI.h"
 #include "flow/buttons/ActivateObjects.h"
 #include "flow/buttons/ColorTint.h"
 #include "flow/buttons/ContinuingRotation.h"
@@ -39,7 +41,7 @@ void RegisterFlowTypes(engine::TypeRegistry& types) {
     types.Add<Initialization>();
     types.Add<LoadInScenes, LoadingScreen, LoadingText, LoadingScreenTips, LoadingScreenImage, ProgressBar>();
     types.Add<SceneLoader, LoadSceneAdditive, StartFakeLoading>();
-    types.Add<LevelManager>();
+    types.Add<Account, CurrencyUI, LevelManager>();
     types.Add<Bouncing>();
     types.Add<UIButton, ColorTint, TextColorTint, LocalScale, RotationTween, SpriteSwap, ActivateObjects, YoyoScale>();
     types.Add<ContinuingRotation, ForceFeedback, Sound>();

@@ -1,10 +1,10 @@
 #include "flow/loading/LoadingScreen.h"
 
 #include "core/host/AdvertComponents.h"
+#include "core/language/LanguageManager.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Label.h"
-#include "engine/ui/text/Terms.h"
+#include "flow/buttons/UIButton.h"
 #include "flow/loading/LoadInScenes.h"
 #include "flow/loading/LoadingText.h"
 
@@ -46,7 +46,7 @@ void LoadingScreen::Describe(TypeBuilder<LoadingScreen>& type) {
 void LoadingScreen::Ini() {
     ad = GetOwner().Find<IShowAd>();
     if (StartBattle)
-        StartBattle->OnClick.Add(this, &LoadingScreen::StartGame);
+        StartBattle->onClick.Add(this, &LoadingScreen::StartGame);
     LoadingMenu = false;
 }
 
@@ -58,7 +58,7 @@ void LoadingScreen::OnEnabled() {
 }
 
 bool LoadingScreen::IsEnglish() const {
-    return GetWorld().Get<Terms>().Language() != "zh";
+    return LanguageManager::mLanguage == Language::English;
 }
 
 const char* LoadingScreen::LoadingWords() const {

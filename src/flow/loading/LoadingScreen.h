@@ -5,12 +5,14 @@
 #include "engine/scene/Scenes.h"
 
 namespace engine {
-class Button;
 class Label;
 class Tween;
 }
 class IShowAd;
 class LoadingText;
+namespace Taldorin::UI {
+class UIButton;
+}
 
 /// The overlay over a loading battle or menu. When a battle is in, it stops time, says "READY" and pops in the
 /// start-battle button, whose press starts the battle; when the menu is in, it starts at once. It also has a held
@@ -20,7 +22,7 @@ public:
     engine::Ref<IShowAd> ad;
     engine::Ref<engine::SceneObject> OverLay;
     engine::Ref<engine::SceneObject> BlackOverLay;
-    engine::Ref<engine::Button> StartBattle;
+    engine::Ref<Taldorin::UI::UIButton> StartBattle;
     engine::Ref<engine::Transform> StartBattleTransform;
     engine::Ref<engine::Label> loadingText;
     engine::Ref<LoadingText> loadingTextClass;
