@@ -5,6 +5,7 @@
 #include "engine/behavior/BehaviorModule.h"
 #include "engine/input/InputModule.h"
 #include "engine/navigation/NavigationModule.h"
+#include "engine/net/NetModule.h"
 #include "engine/particles/ParticlesModule.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/platform/PlatformModule.h"
@@ -22,6 +23,7 @@ namespace engine {
 void InstallEngine(World& world) {
     world.Add<Screen>(world.GetEnvironment().screenSize);
     InstallStorage(world);
+    InstallNet(world);
     InstallPlatform(world);
     InstallTweens(world);
     InstallAudio(world);
