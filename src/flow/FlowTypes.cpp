@@ -13,10 +13,14 @@
 #include "flow/buttons/SpriteSwap.h"
 #include "flow/buttons/TextColorTint.h"
 #include "flow/buttons/YoyoScale.h"
+#include "flow/drag/UIDraggable.h"
+#include "flow/drag/UIDroppable.h"
 #include "flow/groups/ButtonStateGroup.h"
 #include "flow/groups/CrossPlatformButton.h"
 #include "flow/groups/UISlider.h"
 #include "flow/groups/UISwitchMenu.h"
+#include "flow/lists/RowItem.h"
+#include "flow/lists/UIScroll.h"
 #include "flow/loading/LoadInScenes.h"
 #include "flow/loading/LoadingScreen.h"
 #include "flow/loading/LoadingScreenImage.h"
@@ -48,4 +52,5 @@ void RegisterFlowTypes(engine::TypeRegistry& types) {
     types.Add<MenuManager, MenuButton, MessageMenu>();
     types.Add<ButtonStateGroup, UIToggleGroup, UISwitchMenu, CrossPlatformButton, UISlider>();
     types.Add<MenuEffectLocation, MenuEffectRotation, MenuEffectScale, MenuEffectBlur, MenuEffectVignetting>();
+    types.Add<RowItem, UIScroll, UIDraggable, UIDroppable>();
 }
