@@ -19,6 +19,9 @@
 #include "flow/groups/CrossPlatformButton.h"
 #include "flow/groups/UISlider.h"
 #include "flow/groups/UISwitchMenu.h"
+#include "flow/info/InfoOverlay.h"
+#include "flow/info/InfoOverlayMultipleScreens.h"
+#include "flow/info/InfoScreenManager.h"
 #include "flow/lists/RowItem.h"
 #include "flow/lists/UIScroll.h"
 #include "flow/loading/LoadInScenes.h"
@@ -39,8 +42,13 @@
 #include "flow/progress/LevelManager.h"
 #include "flow/startup/Initialization.h"
 #include "flow/visuals/Bouncing.h"
+#include "flow/visuals/ChildAffector.h"
+#include "flow/visuals/MeshCanvasRender.h"
+#include "flow/visuals/ScaleWobble.h"
+#include "flow/visuals/UIRotate.h"
 
 void RegisterFlowTypes(engine::TypeRegistry& types) {
+    using namespace Taldorin;
     using namespace Taldorin::UI;
     types.Add<Initialization>();
     types.Add<LoadInScenes, LoadingScreen, LoadingText, LoadingScreenTips, LoadingScreenImage, ProgressBar>();
@@ -53,4 +61,7 @@ void RegisterFlowTypes(engine::TypeRegistry& types) {
     types.Add<ButtonStateGroup, UIToggleGroup, UISwitchMenu, CrossPlatformButton, UISlider>();
     types.Add<MenuEffectLocation, MenuEffectRotation, MenuEffectScale, MenuEffectBlur, MenuEffectVignetting>();
     types.Add<RowItem, UIScroll, UIDraggable, UIDroppable>();
+    types.Add<InfoScreens::Impl::InfoScreenManager, InfoScreens::Impl::InfoOverlay,
+              InfoScreens::Impl::InfoOverlayMultipleScreens, InfoScreens::Impl::InfoScreen>();
+    types.Add<ChildAffector, ScaleWobble, UIRotate, MeshCanvasRender>();
 }
