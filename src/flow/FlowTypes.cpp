@@ -13,6 +13,9 @@
 #include "flow/buttons/SpriteSwap.h"
 #include "flow/buttons/TextColorTint.h"
 #include "flow/buttons/YoyoScale.h"
+#include "flow/dialogue/DialogueText.h"
+#include "flow/dialogue/DisplayDialogueText.h"
+#include "flow/dialogue/ExampleDialogue.h"
 #include "flow/drag/UIDraggable.h"
 #include "flow/drag/UIDroppable.h"
 #include "flow/groups/ButtonStateGroup.h"
@@ -64,4 +67,5 @@ void RegisterFlowTypes(engine::TypeRegistry& types) {
     types.Add<InfoScreens::Impl::InfoScreenManager, InfoScreens::Impl::InfoOverlay,
               InfoScreens::Impl::InfoOverlayMultipleScreens, InfoScreens::Impl::InfoScreen>();
     types.Add<ChildAffector, ScaleWobble, UIRotate, MeshCanvasRender>();
+    types.Add<DialogueText, DisplayDialogueText, Examples::DialogueData, Examples::DisplayDialogueTest>();
 }
