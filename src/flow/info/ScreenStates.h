@@ -3,26 +3,35 @@
 #include "core/base/States.h"
 #include "flow/info/InfoScreenApi.h"
 
-/// A state that shows its screen when entered.
-class ShowState : public Taldorin::States::Impl::StateBase {
+/// A state about one help screen, which can be pointed at another.
+class ScreenState : public Taldorin::States::Impl::StateBase {
 public:
-    explicit ShowState(Taldorin::InfoScreens::Api::IScreen* screen) : _screen(screen) {}
+    explicit ScreenState(Taldorin::InfoScreens::Api::IScreen* screen) : _screen(screen) {}
 
     void SetScreen(Taldorin::InfoScreens::Api::IScreen* screen) { _screen = screen; }
-    void Enter() override;
 
-private:
+protected:
     engine::Ref<Taldorin::InfoScreens::Api::IScreen> _screen;
 };
 
-/// A state that hides its screen when entered.
-class HideState : public Taldorin::States::Impl::StateBase {
+/// Shows its screen when entered.
+class ShowState : public ScreenState {
 public:
-    explicit HideState(Taldorin::InfoScreens::Api::IScreen* screen) : _screen(screen) {}
+    using ScreenState::ScreenState;
 
-    void SetScreen(Taldorin::InfoScreens::Api::IScreen* screen) { _screen = screen; }
-    void Enter() override;
+    void Enter() override {
+        if (_screen)
+            _screen->Show();
+    }
+};
 
-private:
-    engine::Ref<Taldorin::InfoScreens::Api::IScreen> _screen;
+/// Hides its screen when entered.
+class HideState : public ScreenState {
+public:
+    using ScreenState::ScreenState;
+
+    void Enter() override {
+        if (_screen)
+            _screen->Hide();
+    }
 };
