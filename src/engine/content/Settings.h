@@ -16,6 +16,7 @@ public:
     /// that is no flag where the file has one.
     void Override(std::string_view assignment);
 
+    bool Has(std::string_view key) const { return values.contains(key); }
     const std::string& Text(std::string_view key) const { return Find(key).Text(); }
     bool Flag(std::string_view key) const { return Find(key).Bool(); }
     int Int(std::string_view key) const { return Find(key).Int(); }
