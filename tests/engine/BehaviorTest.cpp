@@ -15,6 +15,7 @@ namespace {
 
 std::vector<std::string> journal;
 size_t seenLast = 0;
+std::map<std::string, int> ticksWhenCreated;
 
 /// Runs until aborted, counting its ticks into a shared value and noting when it starts and ends.
 class Probe : public ActionTask {
@@ -30,6 +31,7 @@ public:
     }
 
 protected:
+    void OnCreated() override { ticksWhenCreated[name] = ticks.Get(); }
     void OnStarted() override { journal.push_back("start " + name); }
     TaskStatus OnTick() override {
         ticks.Set(ticks.Get() + 1);
@@ -122,10 +124,12 @@ TEST_F(BehaviorTest, VariablesWrittenBeforeBindingSurviveAndGlobalListsAreShared
     GetTrees().SetGlobal("Targets", targets);
 
     tree.Bind(GetWorld().GetLibrary().FindAsset<TreeAsset>("Hunter"));
+    tree.SetVariable("Ticks", 7);
     RunFrames();
     EXPECT_EQ(tree.GetVariable("Target").AsObject().Get(), &prey);
     EXPECT_EQ(tree.GetVariable("Speed").AsFloat(), 35);
-    EXPECT_EQ(tree.GetVariable("Ticks").AsInt(), 1);
+    EXPECT_EQ(ticksWhenCreated["hunt"], 7) << "tasks are created after what the binding's frame wrote";
+    EXPECT_EQ(tree.GetVariable("Ticks").AsInt(), 8);
 
     EXPECT_EQ(seenLast, 0u);
     targets->push_back(&prey);

@@ -114,10 +114,13 @@ TEST_F(HttpTest, EveryRequestEndsWithinItsLimits) {
     EXPECT_THAT(big.error, HasSubstr("longer than 1000 bytes"));
     EXPECT_THAT(big.body, IsEmpty());
     EXPECT_EQ(Http::Fetch(Url("/big"), {10s, 200'000}, Loopback).body.size(), 100'000u);
+    const HttpReply start = Http::Fetch(Url("/big"), {10s, 80, true}, Loopback);
+    EXPECT_TRUE(start.Succeeded()) << start.error;
+    EXPECT_EQ(start.body, std::string(80, 'x'));
 
-    const auto start = std::chrono::steady_clock::now();
+    const auto began = std::chrono::steady_clock::now();
     EXPECT_FALSE(Http::Fetch(Url("/slow"), {200ms}, Loopback).Succeeded());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 600ms);
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 600ms);
 
     const HttpReply away = Http::Fetch(Url("/away"), {}, Loopback);
     EXPECT_FALSE(away.error.empty()) << "a redirect leads only to http or https";

@@ -35,11 +35,7 @@ void BehaviorTree::Bind(Ref<TreeAsset> tree) {
         task.ForEachChild(prepare);
     };
     prepare(*root);
-    const std::function<void(Task&)> create = [&](Task& task) {
-        Guarded(&task, [&] { task.OnCreated(); });
-        task.ForEachChild(create);
-    };
-    create(*root);
+    created = false;
     if (StartWhenEnabled && IsRunning())
         Start();
 }
@@ -72,6 +68,13 @@ void BehaviorTree::Stop() {
 void BehaviorTree::Tick() {
     if (!executing || !root)
         return;
+    if (!std::exchange(created, true)) {
+        const std::function<void(Task&)> create = [&](Task& task) {
+            Guarded(&task, [&] { task.OnCreated(); });
+            task.ForEachChild(create);
+        };
+        create(*root);
+    }
     if (std::exchange(restartDue, false) && root->IsRunning())
         root->Abort();
     lastStatus = root->Run();

@@ -27,7 +27,8 @@ public:
 
     static void Describe(TypeBuilder<BehaviorTree>& type);
 
-    /// Builds the tree's tasks, and starts them when the component runs and starts trees when enabled.
+    /// Builds the tree's tasks, and starts them when the component runs and starts trees when enabled. The tasks
+    /// are created at the tree's first tick, so that they see the variables written in the frame of the binding.
     void Bind(Ref<TreeAsset> tree);
 
     void Start();
@@ -59,6 +60,7 @@ private:
     std::map<std::string, Variable, std::less<>> variables;
     bool executing = false;
     bool restartDue = false;
+    bool created = false;
     TaskStatus lastStatus = TaskStatus::Failure;
 };
 

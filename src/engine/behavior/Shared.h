@@ -20,6 +20,9 @@ public:
 
     bool IsBound() const { return !var.empty(); }
 
+    /// A value of the task's own, or a bound variable that the tree or the globals have.
+    bool Exists() const { return !IsBound() || Find(); }
+
     /// For the tree's own use: where bound values are read and written.
     void AttachTo(BehaviorTree& owner) { tree = &owner; }
 

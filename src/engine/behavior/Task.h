@@ -49,7 +49,7 @@ public:
     void SetDescription(const TypeInfo& type) { description = &type; }
 
 protected:
-    /// Once, when the tree is built; the shared values are bound.
+    /// Once, at the tree's first tick; the shared values are bound.
     virtual void OnCreated() {}
     virtual void OnStarted() {}
     virtual TaskStatus OnTick() { return TaskStatus::Success; }

@@ -97,6 +97,9 @@ struct Navigation::Mesh {
     Owned<dtObstacleAvoidanceQuery, dtFreeObstacleAvoidanceQuery> avoidance{dtAllocObstacleAvoidanceQuery()};
     dtQueryFilter filter;
     float agentRadius = 1;
+    LayerMask walkable;
+    /// How far the mesh may lie from the ground that it was baked from.
+    float heightError = 1;
 
     std::optional<std::pair<dtPolyRef, Vec3>> Nearest(Vec3 point, Vec3 reach) const {
         dtPolyRef polygon = 0;
@@ -216,6 +219,8 @@ bool Navigation::Bake(const NavBakeSettings& settings) {
     baked->avoidance->init(DT_CROWDAGENT_MAX_NEIGHBOURS, 8);
     baked->filter.setIncludeFlags(WalkableFlag);
     baked->agentRadius = settings.AgentRadius;
+    baked->walkable = settings.WalkableLayers;
+    baked->heightError = settings.CellHeight * 2 + settings.MaxClimb;
     *baked->crowd->getEditableFilter(0) = baked->filter;
     mesh = std::move(baked);
 
@@ -240,9 +245,17 @@ std::optional<Vec3> Navigation::SamplePosition(Vec3 point, float maxDistance) co
     if (!mesh)
         return std::nullopt;
     const auto found = mesh->Nearest(point, Vec3(maxDistance));
-    if (!found || glm::distance(found->second, point) > maxDistance)
+    if (!found)
         return std::nullopt;
-    return found->second;
+    const Vec3 onGround = OnGround(found->second);
+    return glm::distance(onGround, point) <= maxDistance ? std::optional(onGround) : std::nullopt;
+}
+
+Vec3 Navigation::OnGround(Vec3 point) const {
+    // The mesh is made of cells, and may float a cell above the ground.
+    const Vec3 above = point + Axis::Up * mesh->heightError;
+    const auto hit = world.Get<Physics>().CastRay({above, -Axis::Up}, mesh->heightError * 2, mesh->walkable);
+    return hit ? hit->point : point;
 }
 
 void Navigation::Enlist(NavAgent& agent) {
@@ -361,7 +374,7 @@ void Navigation::Step(float seconds) {
             }
             state.corridor.movePosition(&position.x, mesh->query.get(), &mesh->filter);
             dtVcopy(state.npos, state.corridor.getPos());
-        } else if (glm::distance(position, ToVec(state.npos)) > JumpDistance) {
+        } else if (glm::distance(position, OnGround(ToVec(state.npos))) > JumpDistance) {
             Unplace(*agent);
             Place(*agent);
             continue;
@@ -404,7 +417,7 @@ void Navigation::Step(float seconds) {
 
         agent->velocity = MoveTowards(agent->velocity, wanted, agent->Acceleration * seconds);
         Transform& transform = agent->GetTransform();
-        transform.SetPosition(ToVec(state.npos));
+        transform.SetPosition(OnGround(ToVec(state.npos)));
         agent->lastPosition = transform.Position();
         const Vec2 heading(agent->velocity.x, agent->velocity.z);
         if (agent->TurnsObject && glm::length(heading) > 0.1f) {

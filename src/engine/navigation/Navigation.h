@@ -22,8 +22,9 @@ struct NavBakeSettings {
     Vec3 Center;
     Vec3 Size{0};
 
-    float CellSize = 0.5f;
-    float CellHeight = 0.25f;
+    /// A 600 m field bakes in about 0.2 s at these sizes; halving the cells makes it five times slower.
+    float CellSize = 1;
+    float CellHeight = 0.5f;
     float AgentRadius = 1;
     float AgentHeight = 2;
     float MaxClimb = 0.6f;
@@ -59,6 +60,8 @@ public:
 private:
     struct Mesh;
 
+    /// The ground under a point of the mesh.
+    Vec3 OnGround(Vec3 point) const;
     void Place(NavAgent& agent);
     void Unplace(NavAgent& agent);
     void Step(float seconds);

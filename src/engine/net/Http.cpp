@@ -15,6 +15,7 @@ constexpr long MostRedirects = 5;
 struct Transfer {
     const NetworkPolicy* policy = nullptr;
     size_t maxBytes = 0;
+    bool cutAtLimit = false;
     std::string body;
     bool tooLarge = false;
     bool refused = false;
@@ -29,6 +30,8 @@ int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 size_t Append(char* data, size_t size, size_t count, void* user) {
     auto& transfer = *static_cast<Transfer*>(user);
     if (transfer.body.size() + size * count > transfer.maxBytes) {
+        if (transfer.cutAtLimit)
+            transfer.body.append(data, transfer.maxBytes - transfer.body.size());
         transfer.tooLarge = true;
         return 0;
     }
@@ -70,6 +73,7 @@ HttpReply Http::Fetch(const std::string& url, const HttpLimits& limits, const Ne
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
     Transfer transfer{&policy, limits.maxBytes};
     transfer.cancelled = cancelled;
+    transfer.cutAtLimit = limits.cutAtLimit;
     const long milliseconds = static_cast<long>(std::max<std::int64_t>(1, limits.timeout.count()));
     curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, "http,https");
@@ -78,7 +82,8 @@ HttpReply Http::Fetch(const std::string& url, const HttpLimits& limits, const Ne
     curl_easy_setopt(curl.get(), CURLOPT_MAXREDIRS, MostRedirects);
     curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT_MS, milliseconds);
     curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl.get(), CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
+    if (!limits.cutAtLimit)
+        curl_easy_setopt(curl.get(), CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &Append);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(curl.get(), CURLOPT_OPENSOCKETFUNCTION, &OpenSocket);
@@ -95,6 +100,8 @@ HttpReply Http::Fetch(const std::string& url, const HttpLimits& limits, const Ne
     reply.status = static_cast<int>(status);
     if (transfer.refused)
         reply.error = "The network policy does not let the request reach that address";
+    else if (transfer.tooLarge && limits.cutAtLimit)
+        reply.error.clear();
     else if (transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED)
         reply.error = fmt::format("The reply is longer than {} bytes", limits.maxBytes);
     else if (result != CURLE_OK)

@@ -14,13 +14,15 @@ class Texture;
 struct HttpLimits {
     std::chrono::milliseconds timeout{10'000};
     size_t maxBytes = 4 << 20;
+    /// Keeps the first `maxBytes` of a longer reply and stops reading there, as a probe of a page wants.
+    bool cutAtLimit = false;
 };
 
 struct HttpReply {
     /// 0 when no answer came.
     int status = 0;
     std::string body;
-    /// Empty when the request went through, whatever its status.
+    /// Empty when the request went through, whatever its status: a status of 400 or more is no error here.
     std::string error;
 
     bool Succeeded() const { return error.empty() && status >= 200 && status <= 299; }
