@@ -6,6 +6,7 @@
 #include "core/utility/TransformDeepChildExtension.h"
 #include "core/utility/UtilityFunctions.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "support/WorldTest.h"
 
 #include <climits>
@@ -188,6 +189,46 @@ TEST_F(UtilityTest, ContentByPathIsLoadedOnFirstUseAndAnEmptyPathLoadsNothing) {
     EXPECT_EQ(UtilityFunctions::GetAsset<Material>("Props", "Red")->Path(), "Props/Red");
     EXPECT_FALSE(UtilityFunctions::GetAsset<Material>("Props", "Blue"));
     EXPECT_FALSE(UtilityFunctions::GetAsset<Material>("Props/Missing"));
+}
+
+/// A picture of one colour.
+std::unique_ptr<Texture> Plain(int width, int height, std::uint8_t red) {
+    auto picture = std::make_unique<Texture>(width, height);
+    std::span<std::uint8_t> bytes = picture->EditBytes();
+    for (size_t pixel = 0; pixel < bytes.size(); pixel += 4)
+        bytes[pixel] = red, bytes[pixel + 3] = 255;
+    return picture;
+}
+
+TEST_F(UtilityTest, CombinedMeshesDrawFromOneAtlasAtTheirPlacements) {
+    const std::vector<Vertex> corner = {
+        {{0, 0, 0}, Axis::Up, {0, 0}}, {{1, 0, 0}, Axis::Up, {1, 0}}, {{0, 0, 1}, Axis::Up, {1, 1}}};
+    Mesh first(corner, {0, 1, 2});
+    Mesh second(corner, {0, 2, 1});
+    const auto red = Plain(4, 2, 200);
+    const auto dark = Plain(2, 2, 50);
+    const std::vector<Ref<Mesh>> meshes = {first, second};
+    const std::vector<Ref<Texture>> pictures = {*red, *dark};
+    const std::vector<Mat4> placements = {Mat4(1), ComposeMatrix({10, 0, 0}, AngleAxis(90, Axis::Up), Vec3(1))};
+
+    const UtilityFunctions::CombinedMesh combined =
+        UtilityFunctions::CombineMesh(meshes, pictures, pictures, placements, 8);
+
+    EXPECT_EQ(combined.mesh->Name(), "Combined Mesh");
+    EXPECT_THAT(combined.mesh->Indices(), ElementsAre(0, 1, 2, 3, 5, 4));
+    EXPECT_THAT(combined.mesh->Vertices()[4].position, IsNear(Vec3(10, 0, -1), 1e-5f));
+    EXPECT_THAT(combined.mesh->Vertices()[4].normal, IsNear(Axis::Up, 1e-5f));
+    // The second picture lies beside the first, and its mesh now reads from there.
+    EXPECT_THAT(second.Vertices()[2].uv, IsNear(Vec2(0.75f, 0.25f), 1e-6f));
+    EXPECT_EQ(combined.mainAtlas->Pixel(3, 1).r, 200);
+    EXPECT_EQ(combined.mainAtlas->Pixel(5, 1).r, 50);
+    EXPECT_EQ(combined.maskAtlas->Pixel(6, 1).r, 0);
+
+    // Pictures that do not fit are halved until they do.
+    const auto large = UtilityFunctions::CombineMesh(std::vector<Ref<Mesh>>{first}, std::vector<Ref<Texture>>{*red},
+                                                     std::vector<Ref<Texture>>{*red}, std::vector<Mat4>{Mat4(1)}, 2);
+    EXPECT_EQ(large.mainAtlas->Pixel(1, 0).r, 200);
+    EXPECT_EQ(large.mainAtlas->Pixel(1, 1).r, 0);
 }
 
 }

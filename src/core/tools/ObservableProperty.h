@@ -2,13 +2,12 @@
 
 #include "engine/base/Event.h"
 
-#include <map>
-#include <vector>
+#include <string>
 
 namespace Taldorin::Tools {
 
-/// A value that tells of every change. A container, whose contents a reader may change in place, also tells of every
-/// read.
+/// A value that tells of every change. A container such as a list, whose contents a reader may change in place, also
+/// tells of every read.
 template <class T>
 class ObservableProperty {
 public:
@@ -31,7 +30,7 @@ public:
     }
 
 private:
-    static constexpr bool IsContainer = requires(T value) { value.begin(); };
+    static constexpr bool IsContainer = !std::same_as<T, std::string> && requires(T value) { value.begin(); };
 
     T _hiddenProperty;
     bool changedOnGet;

@@ -1,5 +1,6 @@
 #include "core/utility/UtilityFunctions.h"
 
+#include "core/utility/TextureAtlas.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Box.h"
 
@@ -219,6 +220,42 @@ Component& UtilityFunctions::CopyComponent(const Component& source, SceneObject&
             field.type->assign(field.In(&to), field.In(&from));
     copy->SetEnabled(source.IsEnabled());
     return *copy;
+}
+
+UtilityFunctions::CombinedMesh UtilityFunctions::CombineMesh(std::span<const Ref<Mesh>> meshes,
+                                                             std::span<const Ref<Texture>> mainTextures,
+                                                             std::span<const Ref<Texture>> maskTextures,
+                                                             std::span<const Mat4> placements, int atlasSize) {
+    if (mainTextures.size() != meshes.size() || maskTextures.size() != meshes.size() ||
+        placements.size() != meshes.size())
+        throw std::invalid_argument("CombineMesh needs a picture, a mask and a placement for each mesh");
+    TextureAtlas main = TextureAtlas::Pack(mainTextures, atlasSize);
+    TextureAtlas mask = TextureAtlas::Pack(maskTextures, atlasSize);
+
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    for (size_t index = 0; index < meshes.size(); ++index) {
+        Mesh& source = *meshes[index];
+        const Rect& place = main.places[index];
+        std::vector<Vertex> moved = source.Vertices();
+        for (Vertex& vertex : moved)
+            vertex.uv = vertex.uv * place.size + place.min;
+        source.SetVertices(moved);
+
+        const Mat4& placement = placements[index];
+        const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(placement)));
+        const auto first = static_cast<std::uint32_t>(vertices.size());
+        for (Vertex vertex : moved) {
+            vertex.position = Vec3(placement * Vec4(vertex.position, 1));
+            vertex.normal = Normalized(turn * vertex.normal);
+            vertices.push_back(vertex);
+        }
+        for (const std::uint32_t each : source.Indices())
+            indices.push_back(first + each);
+    }
+    auto combined = std::make_unique<Mesh>(std::move(vertices), std::move(indices));
+    combined->SetPath("Combined Mesh");
+    return {std::move(combined), std::move(main.picture), std::move(mask.picture)};
 }
 
 int UtilityFunctions::TwoToThePowerOf(int value) {

@@ -2,6 +2,8 @@
 
 #include "engine/content/Library.h"
 #include "engine/math/Color.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -136,6 +138,21 @@ public:
             return nullptr;
         }
     }
+
+    /// What CombineMesh makes.
+    struct CombinedMesh {
+        std::unique_ptr<engine::Mesh> mesh;
+        std::unique_ptr<engine::Texture> mainAtlas;
+        std::unique_ptr<engine::Texture> maskAtlas;
+    };
+
+    /// Puts meshes, each at its placement, into one mesh named "Combined Mesh" that draws from two atlases of the
+    /// main and the mask pictures, which are expected in the same order and sizes. The texture coordinates of each
+    /// source mesh are changed to point into the atlas. Throws when the lists differ in length.
+    static CombinedMesh CombineMesh(std::span<const engine::Ref<engine::Mesh>> meshes,
+                                    std::span<const engine::Ref<engine::Texture>> mainTextures,
+                                    std::span<const engine::Ref<engine::Texture>> maskTextures,
+                                    std::span<const engine::Mat4> placements, int atlasSize);
 
     // Arrays. The edits give a new array and leave the given one alone.
 
