@@ -1,18 +1,139 @@
 #include "engine/terrain/Terrain.h"
 
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+
+#include <thread>
+
 namespace engine {
+
+namespace {
+
+/// Cells along each side of a piece: small enough to be left out when out of view, large enough to be few.
+constexpr int PieceCells = 16;
+
+/// The coarse stand-in of a piece takes every this many samples.
+constexpr int CoarseStep = 4;
+
+/// The painted surface has about two pixels to a metre, within these sizes.
+constexpr float SurfacePixelsPerMetre = 2;
+constexpr int SmallestSurface = 256;
+constexpr int LargestSurface = 2048;
+
+}
 
 void Terrain::Describe(TypeBuilder<Terrain>& type) {
     type.Order(-1000);
     type.Field("Size", &Terrain::Size);
+    type.Field("Spacing", &Terrain::Spacing);
+    type.Field("Rules", &Terrain::Rules);
 }
+
+Terrain::Terrain() = default;
+Terrain::~Terrain() = default;
 
 const HeightField& Terrain::GetHeightField() const {
     if (field.heights.empty()) {
-        field = {Size / -2.0f, 4, CeilToInt(Size.x / 4) + 1, CeilToInt(Size.y / 4) + 1};
-        field.heights.resize(field.columns * field.rows);
+        const float spacing = std::max(Spacing, 0.5f);
+        field = {Size / -2.0f, spacing, CeilToInt(Size.x / spacing) + 1, CeilToInt(Size.y / spacing) + 1};
+        field.heights.resize(static_cast<size_t>(field.columns * field.rows));
+        Rules.Shape(field);
     }
     return field;
+}
+
+void Terrain::OnWake() {
+    BuildSurface();
+}
+
+void Terrain::BuildSurface() {
+    const HeightField& shaped = GetHeightField();
+    PaintSurface();
+    material = Material::Make(Shader::Lit);
+    material->texture = surface.get();
+    for (int row = 0; row < shaped.rows - 1; row += PieceCells)
+        for (int column = 0; column < shaped.columns - 1; column += PieceCells) {
+            std::unique_ptr<Mesh> mesh = MakePiece(column, row, PieceCells, 1);
+            std::unique_ptr<Mesh> coarse = MakePiece(column, row, PieceCells, CoarseStep);
+            mesh->Coarse = coarse.get();
+            SceneObject& piece = GetWorld().CreateObject(fmt::format("Ground {} {}", column, row), GetTransform());
+            piece.SetLayer(GetOwner().Layer());
+            MeshRenderer& renderer = piece.Add<MeshRenderer>();
+            renderer.SetMesh(mesh.get());
+            renderer.SetMaterial(material.get());
+            renderer.CastsShadow = false;
+            meshes.push_back(std::move(mesh));
+            meshes.push_back(std::move(coarse));
+        }
+}
+
+void Terrain::PaintSurface() {
+    const Rect area = field.Area();
+    const auto side = [](float metres) {
+        metres *= SurfacePixelsPerMetre;
+        return std::clamp(static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(metres, 1.0f)))),
+                          SmallestSurface, LargestSurface);
+    };
+    surface = std::make_unique<Texture>(side(area.size.x), side(area.size.y));
+    const int width = surface->Width(), height = surface->Height();
+    const std::span<std::uint8_t> bytes = surface->EditBytes();
+    const auto paintRows = [&](int first, int step) {
+        for (int row = first; row < height; row += step)
+            for (int column = 0; column < width; ++column) {
+                const Vec2 share((static_cast<float>(column) + 0.5f) / static_cast<float>(width),
+                                 (static_cast<float>(row) + 0.5f) / static_cast<float>(height));
+                const PackedColor color = PackedColor::Of(Rules.ColorAt(field, area.min + share * area.size));
+                std::uint8_t* pixel = &bytes[static_cast<size_t>((row * width + column) * 4)];
+                pixel[0] = color.r, pixel[1] = color.g, pixel[2] = color.b, pixel[3] = color.a;
+            }
+    };
+    // Each pixel depends only on the rules and the shaped field, so the rows can be painted side by side.
+    const int painters = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    std::vector<std::jthread> helpers;
+    for (int painter = 1; painter < painters; ++painter)
+        helpers.emplace_back(paintRows, painter, painters);
+    paintRows(0, painters);
+}
+
+std::unique_ptr<Mesh> Terrain::MakePiece(int firstColumn, int firstRow, int cells, int step) const {
+    const int lastColumn = std::min(firstColumn + cells, field.columns - 1);
+    const int lastRow = std::min(firstRow + cells, field.rows - 1);
+    std::vector<int> columns, rows;
+    for (int column = firstColumn; column < lastColumn; column += step)
+        columns.push_back(column);
+    columns.push_back(lastColumn);
+    for (int row = firstRow; row < lastRow; row += step)
+        rows.push_back(row);
+    rows.push_back(lastRow);
+
+    // The pieces are children of the terrain, which stands at its own place; the field is in world space. Each
+    // triangle has its own corners and faces one way, for the faceted look of the rest of the world.
+    const Vec3 offset = GetTransform().Position();
+    const Rect area = field.Area();
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    const auto addTriangle = [&](std::array<Vec3, 3> corners) {
+        const Vec3 normal = Normalized(glm::cross(corners[1] - corners[0], corners[2] - corners[0]));
+        for (const Vec3& corner : corners) {
+            indices.push_back(static_cast<std::uint32_t>(vertices.size()));
+            vertices.push_back({corner - offset, normal, (OnMap(corner) - area.min) / area.size, {}});
+        }
+    };
+    for (size_t row = 0; row + 1 < rows.size(); ++row)
+        for (size_t column = 0; column + 1 < columns.size(); ++column) {
+            const Vec3 southWest = field.Point(columns[column], rows[row]);
+            const Vec3 southEast = field.Point(columns[column + 1], rows[row]);
+            const Vec3 northWest = field.Point(columns[column], rows[row + 1]);
+            const Vec3 northEast = field.Point(columns[column + 1], rows[row + 1]);
+            // Split as the height field splits its cells, from (column + 1, row) to (column, row + 1).
+            addTriangle({southWest, northWest, southEast});
+            addTriangle({southEast, northWest, northEast});
+        }
+    return std::make_unique<Mesh>(std::move(vertices), std::move(indices));
 }
 
 }

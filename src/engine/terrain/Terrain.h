@@ -2,16 +2,30 @@
 
 #include "engine/scene/Component.h"
 #include "engine/terrain/HeightField.h"
+#include "engine/terrain/TerrainRules.h"
 
 namespace engine {
 
-/// The ground of a scene, shaped and painted by rules. It lies in world space, wherever its object is.
+class Material;
+class Mesh;
+class Texture;
+
+/// The ground of a scene, shaped and painted by rules, and drawn in square pieces that each stand in a coarser
+/// mesh from afar. It lies in world space, wherever its object is.
 class Terrain : public Component {
 public:
     /// The extent along x and z, centred on the origin.
     Vec2 Size{256};
 
+    /// The distance between samples of the height field.
+    float Spacing = 4;
+
+    TerrainRules Rules;
+
     static void Describe(TypeBuilder<Terrain>& type);
+
+    Terrain();
+    ~Terrain() override;
 
     /// Worked out at the first call, so others may ask before the terrain has woken. It then never changes.
     const HeightField& GetHeightField() const;
@@ -19,8 +33,21 @@ public:
     /// The height of the ground at a point's x and z.
     float HeightAt(Vec3 point) const { return GetHeightField().HeightAt(OnMap(point)); }
 
+    /// The ground's colour at a point, for things that stand on it and take its tint.
+    Color ColorAt(Vec3 point) const { return Rules.ColorAt(GetHeightField(), OnMap(point)); }
+
+protected:
+    void OnWake() override;
+
 private:
+    void BuildSurface();
+    void PaintSurface();
+    std::unique_ptr<Mesh> MakePiece(int firstColumn, int firstRow, int cells, int step) const;
+
     mutable HeightField field;
+    std::unique_ptr<Texture> surface;
+    std::unique_ptr<Material> material;
+    std::vector<std::unique_ptr<Mesh>> meshes;
 };
 
 }

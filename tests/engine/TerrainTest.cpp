@@ -1,0 +1,40 @@
+#include "engine/terrain/Terrain.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
+#include "support/WorldTest.h"
+
+using namespace engine;
+
+using TerrainTest = WorldTest;
+
+TEST_F(TerrainTest, RulesShapeTheGroundThatBodiesStandOnAndTheSurfaceThatIsDrawn) {
+    const Terrain& terrain = Build<Terrain>(R"(
+name: Land
+layer: Ground
+Terrain:
+  Size: [256, 256]
+  Rules:
+    Relief: {Height: 6, Scale: 80}
+    Shapes:
+      - {Kind: Rim, Width: 40, Height: 30}
+      - {Kind: Level, Points: [[-60, -60]], Radius: 20, Height: 3, Falloff: 10}
+      - {Kind: Hill, Points: [[60, 60]], Radius: 30, Height: 12}
+      - {Kind: Road, Points: [[-100, 0], [100, 0]], Width: 8}
+    Paint: {Road: "#ff0000", Grass: "#00ff00", Dry: "#00ff00"}
+TerrainCollider: {}
+)");
+    EXPECT_NEAR(terrain.HeightAt({-60, 0, -60}), 3, 1e-4);
+    EXPECT_NEAR(terrain.HeightAt({-70, 0, -55}), 3, 1e-4) << "inside the level's radius";
+    EXPECT_GT(terrain.HeightAt({60, 0, 60}), terrain.HeightAt({60, 0, 20}) + 6);
+    EXPECT_GT(terrain.HeightAt({0, 0, 127}), terrain.HeightAt({0, 0, 60}) + 20) << "the rim rises at the edge";
+
+    EXPECT_GT(terrain.ColorAt({20, 0, 1}).r, 0.7f) << "the road is painted";
+    EXPECT_LT(terrain.ColorAt({20, 0, 30}).r, 0.2f);
+
+    RunFrames();
+    const Vec3 above(35, 50, -25);
+    const auto hit = GetWorld().Get<Physics>().CastRay({above, {0, -1, 0}}, 100);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->point.y, terrain.HeightAt(above), 0.05);
+    EXPECT_FALSE(terrain.GetOwner().FindAllInChildren<MeshRenderer>().empty());
+}
