@@ -27,12 +27,21 @@ protected:
     }
 };
 
+/// The kind that knows when it is a duplicate.
+class Keeper : public Taldorin::Common::Singleton<Keeper> {
+public:
+    static inline int initialisations = 0;
+
+protected:
+    void Ini() override { ++initialisations; }
+};
+
 class SingletonTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        GetWorld().Types().Add<Counter>();
-        Counter::initialisations = Counter::wakes = 0;
+        GetWorld().Types().Add<Counter, Keeper>();
+        Counter::initialisations = Counter::wakes = Keeper::initialisations = 0;
     }
 
     Scene& Persistent() { return GetWorld().GetScenes().Persistent(); }
@@ -95,6 +104,20 @@ TEST_F(SingletonTest, ATemplateWithoutTheComponentLosesOnlyItsCopy) {
     EXPECT_TRUE(GetWorld().GetLibrary().FindTemplate("Singleton/Counter"));
     RunFrames();
     EXPECT_EQ(&Counter::Instance(), &counter);
+}
+
+TEST_F(SingletonTest, OneMadeAsleepIsSetUpOnFirstUseAndADuplicateKnowsItIsOne) {
+    AddContent("templates/Singleton/Keeper.yaml", "active: false\nKeeper: {}\n");
+
+    Keeper& keeper = Keeper::Instance();
+    EXPECT_FALSE(keeper.GetOwner().IsActive());
+    EXPECT_EQ(Keeper::initialisations, 1);
+    EXPECT_FALSE(keeper.WillBeDestroyed());
+
+    Keeper& duplicate = Build<Keeper>("{name: Another, Keeper: {}}");
+    EXPECT_TRUE(duplicate.WillBeDestroyed());
+    EXPECT_EQ(&Keeper::Instance(), &keeper);
+    EXPECT_EQ(Keeper::initialisations, 1);
 }
 
 TEST_F(SingletonTest, TheShippedDatabaseHasItsListsAndItsFirstVehicle) {
