@@ -139,6 +139,10 @@ TEST_F(UtilityTest, PointsInBoxesAndPlanesAreStrictlyInside) {
     Transform& box = Build("{position: [0, 0, 10]}").GetTransform();
     EXPECT_THAT(UtilityFunctions::ClampPointInBox(box, {2, 2, 2}, {5, 0, 10}), IsNear(Vec3(1, 0, 10), 1e-5f));
     EXPECT_THAT(UtilityFunctions::ClampPointInPlane(box, {2, 2}, {5, 7, 0}), IsNear(Vec3(1, 7, 9), 1e-5f));
+    const UtilityFunctions::Box turned({0, 5, 0}, {1, 2, 3}, AngleAxis(180, Axis::Up));
+    EXPECT_THAT(turned.frontTopLeft(), IsNear(Vec3(1, 7, 3), 1e-5f));
+    EXPECT_THAT(turned.backBottomRight(), IsNear(Vec3(-1, 3, -3), 1e-5f));
+    EXPECT_THAT(UtilityFunctions::CastCenterOnCollision(Vec3(1), {0, 0, 5}, 3), IsNear(Vec3(1, 1, 4), 1e-6f));
 }
 
 TEST_F(UtilityTest, CopyingAComponentGivesTheCopyItsFieldsAndSwitch) {

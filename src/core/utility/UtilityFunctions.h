@@ -62,6 +62,11 @@ public:
     static engine::Vec3 ClampPointInPlane(const engine::Transform& transform, engine::Vec2 size, engine::Vec3 point);
     static engine::Vec3 RotatePointAroundPivot(engine::Vec3 point, engine::Vec3 pivot, engine::Quat rotation);
 
+    /// Where a box cast along the direction was when it hit, at that distance.
+    static engine::Vec3 CastCenterOnCollision(engine::Vec3 origin, engine::Vec3 direction, float hitDistance) {
+        return origin + engine::Normalized(direction) * hitDistance;
+    }
+
     // Nearest searches. On a tie the earlier one stays.
 
     /// Absent for an empty list; absent entries are passed over.
