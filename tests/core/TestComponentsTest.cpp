@@ -1,7 +1,9 @@
 #include "core/events/BoxCollisionEvents.h"
 #include "core/events/EventManager.h"
 #include "core/events/TestEnemy.h"
+#include "core/events/VisibleEvents.h"
 #include "engine/physics/Body.h"
+#include "engine/render/Camera.h"
 #include "support/WorldTest.h"
 
 using namespace engine;
@@ -74,6 +76,22 @@ TEST_F(TestComponentsTest, ATriggerTellsContentOfWhatComesAndGoes) {
     RunFrames(3);
 
     EXPECT_THAT(seen, ElementsAre("Crate in", "Crate out"));
+}
+
+TEST_F(TestComponentsTest, VisibilityIsToldToContentAsItComesAndGoes) {
+    Camera& camera = Build<Camera>("{Camera: {}}");
+    Mesh square({{{-1, -1, 0}, {0, 0, -1}}, {{-1, 1, 0}, {0, 0, -1}}, {{1, 1, 0}, {0, 0, -1}}}, {0, 1, 2});
+    MeshRenderer& renderer = Build<MeshRenderer>("{position: [0, 0, 30], MeshRenderer: {}, VisibleEvents: {}}");
+    renderer.SetMesh(square);
+    std::vector<bool> seen;
+    renderer.GetOwner().Find<VisibleEvents>()->OnVisible.Add(static_cast<Object*>(nullptr),
+                                                             [&](bool visible) { seen.push_back(visible); });
+
+    RunFrames(2);
+    camera.GetTransform().SetEuler({0, 180, 0});
+    RunFrames(2);
+
+    EXPECT_THAT(seen, ElementsAre(true, false));
 }
 
 }
