@@ -53,6 +53,16 @@ TEST_F(AudioTest, VolumesAreClampedAndReachTheMixerAsDecibels) {
     EXPECT_FLOAT_EQ(audio.GetVolume(SoundType::Music), 1);
 }
 
+TEST_F(AudioTest, BattlesFindTheServiceByItsTagAndPlayTheHitMarkerOnIt) {
+    Manager();
+    const Ref<SceneObject> found = GetWorld().FindByTag("AudioManager");
+    ASSERT_TRUE(found);
+    AudioSource& marker = *found->Find<AudioSource>();
+    marker.Play();
+    EXPECT_THAT(Playing(), testing::ElementsAre("ui/hit_marker"));
+    EXPECT_EQ(marker.Output, GetWorld().GetLibrary().FindAsset<AudioGroup>("Mixer/UI"));
+}
+
 TEST_F(AudioTest, VolumesSurviveARestartInTheirSavedForm) {
     AudioManager& audio = Manager();
     audio.SetVolume(SoundType::Music, 0.5f);
