@@ -21,11 +21,15 @@ void NavMeshSurface::Describe(TypeBuilder<NavMeshSurface>& type) {
 void NavMeshSurface::Bake() {
     NavBakeSettings settings = *this;
     settings.Center = GetTransform().Position();
-    GetWorld().Get<Navigation>().Bake(settings);
+    Navigation& navigation = GetWorld().Get<Navigation>();
+    if (navigation.Bake(settings))
+        generation = navigation.Generation();
 }
 
 void NavMeshSurface::OnDisabled() {
-    GetWorld().Get<Navigation>().Clear();
+    Navigation& navigation = GetWorld().Get<Navigation>();
+    if (navigation.Generation() == generation)
+        navigation.Clear();
 }
 
 }

@@ -223,6 +223,7 @@ bool Navigation::Bake(const NavBakeSettings& settings) {
     baked->heightError = settings.CellHeight * 2 + settings.MaxClimb;
     *baked->crowd->getEditableFilter(0) = baked->filter;
     mesh = std::move(baked);
+    ++generation;
 
     for (const Ref<NavAgent>& agent : agents)
         if (agent)

@@ -44,6 +44,9 @@ public:
     void Clear();
     bool HasMesh() const;
 
+    /// Counts the bakes, so that a surface can tell whether the mesh is still the one that it baked.
+    int Generation() const { return generation; }
+
     /// The nearest point of the mesh no further than `maxDistance`; nothing when there is none.
     std::optional<Vec3> SamplePosition(Vec3 point, float maxDistance) const;
 
@@ -69,6 +72,7 @@ private:
     World& world;
     std::unique_ptr<Mesh> mesh;
     std::vector<Ref<NavAgent>> agents;
+    int generation = 0;
 };
 
 }
