@@ -22,6 +22,7 @@
 #include "flow/groups/CrossPlatformButton.h"
 #include "flow/groups/UISlider.h"
 #include "flow/groups/UISwitchMenu.h"
+#include "flow/info/InfoButton.h"
 #include "flow/info/InfoOverlay.h"
 #include "flow/info/InfoOverlayMultipleScreens.h"
 #include "flow/info/InfoScreenManager.h"
@@ -64,8 +65,9 @@ void RegisterFlowTypes(engine::TypeRegistry& types) {
     types.Add<ButtonStateGroup, UIToggleGroup, UISwitchMenu, CrossPlatformButton, UISlider>();
     types.Add<MenuEffectLocation, MenuEffectRotation, MenuEffectScale, MenuEffectBlur, MenuEffectVignetting>();
     types.Add<RowItem, UIScroll, UIDraggable, UIDroppable>();
-    types.Add<InfoScreens::Impl::InfoScreenManager, InfoScreens::Impl::InfoOverlay,
-              InfoScreens::Impl::InfoOverlayMultipleScreens, InfoScreens::Impl::InfoScreen>();
     types.Add<ChildAffector, ScaleWobble, UIRotate, MeshCanvasRender>();
     types.Add<DialogueText, DisplayDialogueText, Examples::DialogueData, Examples::DisplayDialogueTest>();
+    types.Add<InfoScreens::Impl::InfoScreenManager, InfoScreens::Impl::InfoOverlay,
+              InfoScreens::Impl::InfoOverlayMultipleScreens, InfoScreens::Impl::InfoScreen,
+              InfoScreens::Impl::InfoButton>();
 }

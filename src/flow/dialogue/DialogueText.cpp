@@ -1,11 +1,12 @@
 #include "flow/dialogue/DialogueText.h"
 
 #include "engine/render/Sprite.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "engine/tween/TweenPlayer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/Label.h"
 #include "engine/ui/text/RichText.h"
+#include "engine/ui/text/Terms.h"
 
 using namespace engine;
 
@@ -18,6 +19,12 @@ constexpr std::string_view HiddenEnd = "</color>";
 
 /// Lets a letter that falls due within rounding of a frame show on that frame.
 constexpr double DueSlack = 1e-4;
+
+/// A name or a line that is a term is shown in the player's language.
+std::string Localised(const std::string& text) {
+    const Terms& terms = World::Current().Get<Terms>();
+    return terms.Has(text) ? terms.Text(text) : text;
+}
 
 }
 
@@ -66,7 +73,7 @@ const Dialogue& DialogueText::CurrentLine() const {
 }
 
 int DialogueText::LineLength() const {
-    return static_cast<int>(DecodeUtf8(CurrentLine().Text).size());
+    return static_cast<int>(DecodeUtf8(Localised(CurrentLine().Text)).size());
 }
 
 float DialogueText::FadeSeconds() const {
@@ -86,7 +93,7 @@ Routine DialogueText::Open() {
     if (Text)
         Text->SetText("");
     if (Name)
-        Name->SetText(CurrentLine().Name);
+        Name->SetText(Localised(CurrentLine().Name));
     if (fadeTween) {
         fadeTween->Rewind();
         fadeTween->PlayForward();
@@ -106,7 +113,7 @@ void DialogueText::SetDialogue() {
         characterImage->SetSprite(CurrentLine().Sprite);
     }
     if (Name)
-        Name->SetText(CurrentLine().Name);
+        Name->SetText(Localised(CurrentLine().Name));
     UpdateText();
     StartRoutine(Reveal());
 }
@@ -114,7 +121,7 @@ void DialogueText::SetDialogue() {
 void DialogueText::UpdateText() {
     if (!Text)
         return;
-    const std::u32string line = DecodeUtf8(CurrentLine().Text);
+    const std::u32string line = DecodeUtf8(Localised(CurrentLine().Text));
     const size_t shown = std::min(static_cast<size_t>(std::max(currentIndex, 0)), line.size());
     Text->SetText(EncodeUtf8(line.substr(0, shown)) + std::string(HiddenStart) + EncodeUtf8(line.substr(shown)) +
                   std::string(HiddenEnd));
