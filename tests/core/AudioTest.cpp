@@ -82,6 +82,16 @@ TEST_F(AudioTest, VolumesSurviveARestartInTheirSavedForm) {
     EXPECT_FLOAT_EQ(MixerDecibels("Music"), -5);
 }
 
+TEST_F(AudioTest, ACopyInALaterSceneStandsDownAndLeavesTheMixerAlone) {
+    AudioManager& audio = Manager();
+    audio.SetVolume(SoundType::Music, 0.5f);
+    AddContent("scenes/Menu.yaml", "- {name: Sound, from: Singleton/AudioManager}");
+    LoadScene("Menu");
+    EXPECT_EQ(&AudioManager::Instance(), &audio);
+    EXPECT_EQ(GetWorld().FindAll<AudioManager>().size(), 1u);
+    EXPECT_FLOAT_EQ(MixerDecibels("Music"), -5);
+}
+
 TEST_F(AudioTest, DamagedVolumesGiveTheDefaultsAndAnEmptyListSavesOnlyTheMaster) {
     Prefs().SetString("AudioVolumes", "<ArrayOfAudioVolume><AudioVolume><Name>Music");
     AudioManager& audio = Manager();

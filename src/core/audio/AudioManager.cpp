@@ -187,6 +187,9 @@ void AudioManager::Ini() {
 }
 
 void AudioManager::OnFirstFrame() {
+    // A copy that a later scene brought is on its way out.
+    if (UnSafeInstance() != this)
+        return;
     if (!MasterMixer)
         LogWarning("--------Unable To Load MasterMixer-----------");
     else

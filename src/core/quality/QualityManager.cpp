@@ -59,6 +59,12 @@ void QualityManager::Save() {
     preferences.Flush();
 }
 
+void QualityManager::OnFirstFrame() {
+    // A copy that a later scene brought is on its way out.
+    if (UnSafeInstance() == this)
+        Load();
+}
+
 QualityManager::QualityData& QualityManager::Data() {
     if (!qualityData)
         Load();

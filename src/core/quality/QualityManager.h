@@ -36,7 +36,7 @@ public:
     static int SamplesOf(int level) { return level == 1 ? 2 : level * level; }
 
 protected:
-    void OnFirstFrame() override { Load(); }
+    void OnFirstFrame() override;
 
 private:
     QualityData& Data();
