@@ -82,7 +82,7 @@ void TerrainShape::Describe(TypeBuilder<TerrainShape>& type) {
 
 void TerrainPatch::Describe(TypeBuilder<TerrainPatch>& type) {
     type.Field("At", &TerrainPatch::At).Field("Size", &TerrainPatch::Size).Field("Turn", &TerrainPatch::Turn);
-    type.Field("Color", &TerrainPatch::Color).Field("Rows", &TerrainPatch::Rows);
+    type.Field("Color", &TerrainPatch::Color).Field("Rows", &TerrainPatch::Rows).Field("Soft", &TerrainPatch::Soft);
 }
 
 void TerrainPaint::Describe(TypeBuilder<TerrainPaint>& type) {
@@ -134,13 +134,25 @@ void TerrainRules::Shape(HeightField& field) const {
         }
         case TerrainShape::Kind::Rim:
             Blend(field, [&](Vec2 point, float height) {
+                // The bank winds in and out and rises unevenly, so that it reads as hills and not as a wall.
                 const Vec2 fromEdge = glm::min(point - area.min, area.Max() - point);
-                const float inside = std::min(fromEdge.x, fromEdge.y);
-                return height + shape.Height * Bump(inside, shape.Width);
+                const Vec2 wander = point / 140.0f + SeedOffset(Seed, 21);
+                const Vec2 swell = point / 70.0f + SeedOffset(Seed, 22);
+                const float inside =
+                    std::min(fromEdge.x, fromEdge.y) + (Noise(wander.x, wander.y) - 0.5f) * shape.Width;
+                return height + shape.Height * (0.55f + 0.9f * Noise(swell.x, swell.y)) * Bump(inside, shape.Width);
             });
             break;
         }
     }
+}
+
+float TerrainRules::DistanceToRoads(Vec2 point) const {
+    float nearest = std::numeric_limits<float>::max();
+    for (const TerrainShape& shape : Shapes)
+        if (shape.Kind == TerrainShape::Kind::Road)
+            nearest = std::min(nearest, DistanceToPath(point, shape.Points) - shape.Width * 0.5f);
+    return nearest;
 }
 
 float TerrainRules::RoadShare(Vec2 point) const {
@@ -159,10 +171,15 @@ Color TerrainRules::ColorAt(const HeightField& field, Vec2 point) const {
     const float dryness = Edge(1 - Paint.DryShare - 0.1f, 1 - Paint.DryShare + 0.1f, Noise(broad.x, broad.y));
     Color color = Lerp(Paint.Grass, Paint.Dry, dryness);
 
+    const Vec2 wander = point / 23.0f + SeedOffset(Seed, 14);
+    const float winding = Noise(wander.x, wander.y) - 0.5f;
     for (const TerrainPatch& patch : Patches) {
         const Vec2 inside = InPatch(patch, point);
-        const float edge = std::max(std::abs(inside.x), std::abs(inside.y));
-        if (edge >= 1)
+        // The distance in metres inside the nearest edge, moved in and out for a soft patch.
+        const Vec2 half = patch.Size * 0.5f;
+        const float depth =
+            std::min((1 - std::abs(inside.x)) * half.x, (1 - std::abs(inside.y)) * half.y) + winding * patch.Soft;
+        if (depth <= 0)
             continue;
         float shade = 1;
         if (patch.Rows > 0) {
@@ -170,7 +187,7 @@ Color TerrainRules::ColorAt(const HeightField& field, Vec2 point) const {
             shade = 0.88f + 0.12f * std::cos(across * glm::two_pi<float>());
         }
         const Color furrowed(patch.Color.r * shade, patch.Color.g * shade, patch.Color.b * shade, 1);
-        color = Lerp(color, furrowed, Edge(1, 0.96f, edge));
+        color = Lerp(color, furrowed, Edge(0, std::max(patch.Soft, 0.5f), depth));
     }
 
     const float rockCosine = std::cos(glm::radians(Paint.RockSlope));

@@ -49,6 +49,9 @@ struct TerrainPatch {
     /// Furrows across the patch, this far apart; none at 0.
     float Rows = 0;
 
+    /// How far, in metres, the patch's edge blends into the ground around it and winds in and out.
+    float Soft = 1.5f;
+
     static void Describe(TypeBuilder<TerrainPatch>& type);
 };
 
@@ -83,6 +86,9 @@ struct TerrainRules {
 
     /// The ground's colour at a point of the shaped field's map.
     Color ColorAt(const HeightField& field, Vec2 point) const;
+
+    /// How far a point lies from the edge of the nearest road; negative on one, and very far with no roads.
+    float DistanceToRoads(Vec2 point) const;
 
 private:
     float RoadShare(Vec2 point) const;
