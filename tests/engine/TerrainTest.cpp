@@ -38,3 +38,33 @@ TerrainCollider: {}
     EXPECT_NEAR(hit->point.y, terrain.HeightAt(above), 0.05);
     EXPECT_FALSE(terrain.GetOwner().FindAllInChildren<MeshRenderer>().empty());
 }
+
+TEST_F(TerrainTest, ScatteredCopiesKeepClearOfRoadsClearingsAndEachOther) {
+    const std::string land = R"(
+- name: Land
+  Terrain:
+    Size: [200, 200]
+    Rules: {Shapes: [{Kind: Road, Points: [[-100, 0], [100, 0]], Width: 10}]}
+- name: Stones
+  Scatter:
+    Seed: 4
+    Size: [180, 180]
+    Count: 120
+    Spacing: 6
+    RoadClearance: 4
+    Clearings: [{At: [50, 50], Radius: 20}]
+    Items: [{Template: Stone}]
+- {name: Stone, active: false}
+)";
+    Build(land);
+    std::vector<Vec3> places;
+    for (const SceneObject* stone : GetWorld().FindByName("Stones")->Children())
+        places.push_back(stone->GetTransform().Position());
+    ASSERT_GT(places.size(), 60u);
+    for (size_t index = 0; index < places.size(); ++index) {
+        EXPECT_GE(std::abs(places[index].z), 5 + 4 - 0.01f) << "off the road and its verge";
+        EXPECT_GE(glm::distance(Vec2(places[index].x, places[index].z), Vec2(50, 50)), 20);
+        for (size_t other = index + 1; other < places.size(); ++other)
+            EXPECT_GE(glm::distance(places[index], places[other]), 5.9f);
+    }
+}
