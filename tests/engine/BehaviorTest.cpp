@@ -2,6 +2,7 @@
 #include "engine/behavior/BehaviorTrees.h"
 #include "engine/behavior/Shared.h"
 #include "engine/behavior/TreeAsset.h"
+#include "engine/behavior/movement/Sight.h"
 #include "engine/content/Library.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/Scenes.h"
@@ -173,4 +174,30 @@ TEST_F(BehaviorTest, ASeekTreeWalksItsUnitToTheTarget) {
     EXPECT_EQ(tree.LastStatus(), TaskStatus::Success);
     EXPECT_THAT(unit.GetTransform().Position(), IsNear(Vec3(10, 0, 5), 0.8f));
     EXPECT_EQ(unit.Find<NavAgent>()->Speed, 8);
+}
+
+TEST_F(BehaviorTest, SightNeedsDistanceAngleAndAClearLine) {
+    Build(R"(
+        - {name: Wall, position: [-10, 0, 10], BoxCollider: {Size: [4, 4, 1]}}
+        - {name: Fence, layer: Ignore Raycast, position: [10, 0, 10], BoxCollider: {Size: [4, 4, 1]}}
+        - {name: Ahead, layer: Enemy, position: [0, 0, 30], SphereCollider: {}}
+        - {name: Hidden, layer: Enemy, position: [-20, 0, 20], SphereCollider: {}}
+        - {name: BeyondFence, layer: Enemy, position: [20, 0, 20], SphereCollider: {}}
+        - {name: Behind, layer: Enemy, position: [0, 0, -5], SphereCollider: {}}
+        - {name: Near, layer: Enemy, position: [2, 0, 12], SphereCollider: {}})");
+    SceneObject& viewer = Build("{name: Viewer}");
+    RunFrames();
+    SightQuery sight{{}, 120, 50, {}, GetWorld().GetLayers().Mask({"Ignore Raycast"})};
+
+    const std::vector<std::pair<const char*, bool>> cases = {
+        {"Ahead", true}, {"Hidden", false}, {"BeyondFence", true}, {"Behind", false}, {"Near", true}};
+    for (const auto& [name, seen] : cases)
+        EXPECT_EQ(static_cast<bool>(sight.Find(viewer.GetTransform(), *GetWorld().FindByName(name))), seen) << name;
+
+    EXPECT_EQ(sight.Find(viewer.GetTransform(), GetWorld().GetLayers().Mask({"Enemy"}))->Name(), "Near");
+    sight.viewDistance = 25;
+    EXPECT_FALSE(sight.Find(viewer.GetTransform(), *GetWorld().FindByName("Ahead")));
+    sight.flat = true;
+    sight.angleOffset2D = -90;
+    EXPECT_TRUE(sight.Find(viewer.GetTransform(), *GetWorld().FindByName("Near"))) << "up turned right looks along x";
 }

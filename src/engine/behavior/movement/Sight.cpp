@@ -1,5 +1,6 @@
 #include "engine/behavior/movement/Sight.h"
 
+#include "engine/math/Rotation.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -25,11 +26,16 @@ bool SightQuery::LineOfSight(const Transform& viewer, const SceneObject& target)
 }
 
 Ref<SceneObject> SightQuery::Find(const Transform& viewer, const SceneObject& target) const {
-    const Vec3 direction = target.GetTransform().PointToWorld(targetOffset) - viewer.PointToWorld(offset);
+    Vec3 direction = target.GetTransform().PointToWorld(targetOffset) - viewer.PointToWorld(offset);
+    Vec3 looking = viewer.Forward();
+    if (flat) {
+        direction.z = 0;
+        looking = AngleAxis(angleOffset2D, Axis::Forward) * viewer.Up();
+    }
     const float distance = glm::length(direction);
     if (distance >= viewDistance)
         return nullptr;
-    const bool inView = distance < 1e-4f || Angle(direction, viewer.Forward()) < fieldOfViewAngle / 2;
+    const bool inView = distance < 1e-4f || Angle(direction, looking) < fieldOfViewAngle / 2;
     return inView && LineOfSight(viewer, target) ? Ref<SceneObject>(const_cast<SceneObject*>(&target)) : nullptr;
 }
 

@@ -18,6 +18,11 @@ struct SightQuery {
     Vec3 targetOffset;
     LayerMask ignoreLayers;
 
+    /// Sees in the plane of x and y, as a flat scene does: the view looks along the viewer's up axis turned by
+    /// `angleOffset2D` degrees about z, and depth along z does not count.
+    bool flat = false;
+    float angleOffset2D = 0;
+
     /// The target when it is seen; absent when not.
     Ref<SceneObject> Find(const Transform& viewer, const SceneObject& target) const;
 
