@@ -4,6 +4,7 @@
 #include "app/DesktopHost.h"
 #include "combat/CombatTypes.h"
 #include "core/CoreTypes.h"
+#include "core/language/LanguageManager.h"
 #include "core/storage/EncryptedPrefs.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
@@ -19,6 +20,8 @@ void InstallGame(engine::World& world) {
     engine::InstallEngine(world);
     InstallDesktopHost(world);
     EncryptedPrefs::InitializeFromSettings();
+    // Texts that code picks by language are right from the first frame, before any language manager wakes.
+    LanguageManager::mLanguage = world.GetEnvironment().language == "zh" ? Language::Chinese : Language::English;
 
     engine::TypeRegistry& types = world.Types();
     RegisterCoreTypes(types);

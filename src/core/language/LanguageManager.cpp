@@ -4,6 +4,7 @@
 #include "core/language/LanguageTextComponent.h"
 #include "core/language/LanguageTextMeshComponent.h"
 #include "engine/scene/World.h"
+#include "engine/ui/text/Terms.h"
 
 using namespace engine;
 
@@ -36,7 +37,8 @@ void LanguageManager::OnWake() {
     }
     isLoad = owner = true;
     GetOwner().KeepAcrossScenes();
-    mLanguage = initLanguage;
+    const bool chinese = GetWorld().Get<Terms>().Language() == "zh";
+    mLanguage = initLanguage.value_or(chinese ? Language::Chinese : Language::English);
     GetWorld().GetScenes().Loaded.Add(this, &LanguageManager::OnSceneLoaded);
 }
 

@@ -10,8 +10,8 @@ class LanguageManager : public engine::Component {
 public:
     static inline Language mLanguage = Language::English;
 
-    /// The build's language.
-    Language initLanguage = Language::English;
+    /// The build's language; without one, the language that the run was started with.
+    std::optional<Language> initLanguage;
 
     /// A manager has started.
     static inline bool isLoad = false;
