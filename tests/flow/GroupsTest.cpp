@@ -127,3 +127,22 @@ TEST_F(GroupsTest, ASliderSettlesOnAWholeNumberWhenLetGo) {
     }
     EXPECT_THAT(changes, testing::ElementsAre(3.0f, 2.0f));
 }
+
+TEST_F(GroupsTest, AnOnScreenButtonHoldsItsVirtualButtonWhileAFingerIsOnIt) {
+    Build("{Canvas: {}, children: [{name: Fire, Box: {Size: 120}, Image: {}, CrossPlatformButton: {buttonInput: "
+          "FireMain}}, {name: Blank, Box: {At: [300, 0], Size: 120}, Image: {}, CrossPlatformButton: {}}]}");
+    const Ref<VirtualButton> fire = Input().FindButton("FireMain");
+    ASSERT_TRUE(fire);
+    const Vec2 at = CentreOf(*GetWorld().FindByName("Fire"));
+    Input().FingerDown(1, at);
+    RunFrames();
+    EXPECT_TRUE(fire->IsHeld());
+    Input().FingerUp(1, at);
+    RunFrames();
+    EXPECT_FALSE(fire->IsHeld());
+
+    Input().FingerDown(2, CentreOf(*GetWorld().FindByName("Blank")));
+    RunFrames();
+    EXPECT_TRUE(Input().ButtonWentDown("NoInput")) << "a press is told by name also without an input";
+    EXPECT_FALSE(Input().FindButton("NoInput")->IsHeld());
+}

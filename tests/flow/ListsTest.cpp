@@ -1,6 +1,7 @@
 #include "UiTest.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/layout/Layout.h"
+#include "flow/lists/RowHelper.h"
 #include "flow/lists/ScrollRectExtensions.h"
 #include "flow/lists/UIScroll.h"
 
@@ -100,4 +101,30 @@ TEST_F(ListsTest, ATimedScrollEasesToItsEndOnGameTime) {
     GetWorld().GetClock().SetScale(1);
     EXPECT_TRUE(RunUntil([&] { return done; }, 1));
     EXPECT_NEAR(View().Position().y, 1, 1e-4f);
+}
+
+TEST_F(ListsTest, RowsStackUnderTheContentInTurnsOfColour) {
+    Build(R"(
+name: Canvas
+Canvas: {}
+children:
+  - {name: View, Box: {Size: [300, 400]}, ScrollView: {Content: Content, Vertical: true}, children: [{name: Content, Box: {Anchor: Top}}]}
+  - {name: Row, active: false, Box: {Anchor: Top, Size: [300, 50]}, RowItem: {BackGround: .}, Image: {}}
+)");
+    const auto& row = *GetWorld().FindByName("Canvas")->FindChild("Row")->Find<Taldorin::UI::RowItem>();
+    const std::vector<Color> colours{Colors::Black, Colors::White};
+    auto rows = Taldorin::UI::RowHelper::CreateRows(row, 4, View(), colours, true);
+    EXPECT_EQ(View().Content->OwnSize(), Vec2(0, 200));
+    for (int index = 0; index < 4; ++index) {
+        EXPECT_EQ(Box::Around(rows[index]->GetOwner())->Offset().y, -25 - 50 * index);
+        EXPECT_EQ(rows[index]->BackGround->GetColor(), colours[index % 2]);
+    }
+
+    rows.resize(3);
+    rows[1]->GetOwner().SetActive(false);
+    EXPECT_EQ(&Taldorin::UI::RowHelper::CreateRowsIfNotExist(row, rows, 1, View(), colours), rows[1].Get());
+    EXPECT_TRUE(rows[1]->GetOwner().IsActive());
+    Taldorin::UI::RowHelper::CreateRowsIfNotExist(row, rows, 5, View(), colours);
+    EXPECT_EQ(rows.size(), 6u);
+    EXPECT_EQ(View().Content->OwnSize(), Vec2(0, 300));
 }

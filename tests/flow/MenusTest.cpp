@@ -1,6 +1,9 @@
 #include "UiTest.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Scenes.h"
 #include "flow/buttons/UIButton.h"
+#include "flow/menus/MenuEffectBlur.h"
+#include "flow/menus/MenuEffectVignetting.h"
 #include "flow/menus/MenuManager.h"
 #include "flow/menus/MessageMenu.h"
 
@@ -150,4 +153,54 @@ TEST_F(MenusTest, AMessageBoxRunsOnlyItsOwnActionOnceAndReturnsToTheMenuBefore) 
     manager.OpenMenu("Ask", false, true);
     Tap(Object("No"));
     EXPECT_THAT(ran, testing::ElementsAre("second yes")) << "closing a window forgets its actions";
+}
+
+TEST_F(MenusTest, AMenuWaitsForItsSlideAndHoldsBackTheNextChangeOnRealTime) {
+    MenuManager& manager = Make();
+    Build(R"(
+- {name: Slide, MenuEffectLocation: {MenuId: Shop, OpenEffect: {Duration: 0.5, WaitToFinish: true, Coordinate: [0, 0, 0]},
+   CloseEffect: {Duration: 0.5, Coordinate: [0, -800, 0]}}}
+- {name: Still, MenuEffectLocation: {MenuId: Pause, OpenEffect: {enable: false, WaitToFinish: true}}}
+)");
+    GetWorld().GetClock().SetScale(0);
+    MenuInfo& shop = *manager.GetMenuInfo("Shop");
+    std::vector<std::string> ended;
+    shop.OnEffectFinish.Add(Callback<void(MenuInfo*)>(nullptr, [&](MenuInfo* menu) { ended.push_back(menu->Id); }));
+
+    manager.OpenMenu("Shop", true, true);
+    EXPECT_TRUE(shop.IsPlayingEffect());
+    manager.OpenMenu("Ask", false, true);
+    EXPECT_FALSE(Shown("Ask")) << "parked while the slide plays";
+    EXPECT_EQ(manager.CurrentMenuName(), "") << "the history changes at once";
+
+    RunSeconds(0.6);
+    EXPECT_FALSE(shop.IsPlayingEffect());
+    EXPECT_THAT(ended, testing::ElementsAre("Shop"));
+    EXPECT_TRUE(Shown("Ask"));
+    EXPECT_THAT(GetWorld().FindByName("Slide")->GetTransform().LocalPosition(), IsNear(Vec3(0), 1e-3f));
+
+    // An effect that is switched off plays nothing, and the menu does not wait for it.
+    MenuInfo& pause = *manager.GetMenuInfo("Pause");
+    manager.OpenMenu("Pause", false, true);
+    EXPECT_FALSE(pause.IsPlayingEffect());
+    manager.OpenMenu("Home", false, true);
+    EXPECT_EQ(manager.CurrentMenuName(), "Home");
+    EXPECT_TRUE(Shown("Pause"));
+}
+
+TEST_F(MenusTest, ScreenEffectsTurnTheirIntensityIntoTheShadersStrength) {
+    Build("{Canvas: {}, children: [{name: Blur, MenuEffectBlur: {intensity: 2, Color: '#ff000000'}}, "
+          "{name: Edges, MenuEffectVignetting: {}}]}");
+    auto& blur = *GetWorld().Find<MenuEffectBlur>();
+    const Material* blurred = blur.CurrentMaterial();
+    EXPECT_EQ(blurred->GetColor("_Color"), Colors::White);
+    EXPECT_EQ(blurred->GetFloat("_Intensity"), 0);
+    blur.SetAlpha(0.5f);
+    EXPECT_FLOAT_EQ(blur.CurrentMaterial()->GetFloat("_Intensity"), 1);
+
+    auto& edges = *GetWorld().Find<MenuEffectVignetting>();
+    for (const auto& [intensity, strength] : {std::pair(0.0f, 0.0f), std::pair(0.5f, 7.0f), std::pair(1.0f, 999.0f)}) {
+        edges.SetIntensity(intensity);
+        EXPECT_NEAR(edges.CurrentMaterial()->GetFloat("_Intensity"), strength, 0.05f) << intensity;
+    }
 }
