@@ -2,6 +2,7 @@
 #include "engine/ui/Interface.h"
 #include "engine/ui/text/Label.h"
 #include "flow/buttons/UIButton.h"
+#include "flow/info/InfoScreenManager.h"
 #include "support/WorldTest.h"
 
 using namespace engine;
@@ -48,6 +49,16 @@ const char* Gallery = R"(
         - {name: Card, from: UI/Card, with: {title: UI/Purchase, text: UI/RateText, price: "99,999", width: 270}}
         - {name: Close, from: UI/IconButton}
     - {name: Note, from: UI/HelpOverlay, with: {text: UI/RateText, at: [300, 250]}}
+- name: Screens
+  Canvas: {SortOrder: 5}
+  Box: {Anchor: Fill}
+  children:
+    - {name: Shop, from: UI/Screen, with: {id: Shop, title: UI/RateTitle}}
+    - name: Tutorial
+      from: UI/HelpPages
+      InfoOverlayMultipleScreens: {Screens: [Pages/One]}
+      override:
+        Pages: {children: [{name: One, InfoScreen: {}, Box: {Anchor: Fill}, Label: {Term: UI/RateText, Wrap: true}}]}
 - name: Windows
   Canvas: {SortOrder: 10}
   Box: {Anchor: Fill}
@@ -98,6 +109,11 @@ TEST_P(TemplatesTest, NothingIsClippedAndEveryTargetSuitsAThumb) {
         ExpectNothingClipped(window->Name());
         window->SetActive(false);
     }
+
+    RunSeconds(0.6);
+    GetWorld().FindByName("InfoScreens")->Find<Taldorin::InfoScreens::Impl::InfoScreenManager>()->Show();
+    ASSERT_TRUE(GetWorld().FindByName("Screens/Tutorial/Frame"));
+    ExpectNothingClipped("help");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TemplatesTest,
