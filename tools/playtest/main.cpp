@@ -3,6 +3,7 @@
 // Exit 0 when it ran and nothing was wrong, 1 otherwise, 2 for bad use.
 
 #include "ContentCheck.h"
+#include "Gallery.h"
 #include "Scenario.h"
 #include "app/Locations.h"
 #include "app/Options.h"
@@ -43,6 +44,9 @@ int main(int argc, char** argv) {
     std::filesystem::path script, pictures = ".";
     run.add_option("FILE", script, "The script")->required()->check(CLI::ExistingFile);
     run.add_option("--shots", pictures, "Where screenshots go")->type_name("DIR");
+    CLI::App& gallery = *app.add_subcommand("gallery", "Writes a picture of every vehicle");
+    std::filesystem::path galleryFolder;
+    gallery.add_option("DIR", galleryFolder, "Where the pictures go")->required();
 
     if (const auto exit = Taldorin::ParseOrExit(app, argc, argv))
         return *exit;
@@ -54,6 +58,8 @@ int main(int argc, char** argv) {
     try {
         if (content)
             return Finish(Playtest::CheckContent(environment));
+        if (gallery)
+            return Finish(Playtest::WriteGallery(environment, galleryFolder));
         Playtest::Session session(environment);
         return Finish(Playtest::Scenario(session, pictures).Play(script));
     } catch (const std::exception& failure) {
