@@ -146,6 +146,7 @@ MessageMenu* MenuManager::MessageBox(const std::string& message, const std::stri
         return nullptr;
     MessageMenu& window = *found->second.window;
     window.MenuIndex = found->second.index;
+    window.Manager = this;
     window.SetMessage(message);
     window.SetTitel(titel);
     window.Initialize(std::move(onConformClick), std::move(onCancelClick));

@@ -93,7 +93,8 @@ void MessageMenu::ClearEvents() {
 }
 
 void MessageMenu::Close() const {
-    if (const Ref<MenuManager> manager = MenuManager::Instance())
+    // The index is one of the manager that opened the window, which need not be the registered one.
+    if (const Ref<MenuManager> manager = Manager ? Manager : MenuManager::Instance())
         manager->CloseMenu(MenuIndex);
 }
 

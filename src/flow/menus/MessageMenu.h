@@ -11,6 +11,7 @@ class Label;
 
 namespace Taldorin::UI {
 
+class MenuManager;
 class UIButton;
 
 /// The window behind a message box: a menu with a title, a message and buttons that confirm or cancel. A press runs
@@ -30,6 +31,9 @@ public:
 
     /// The window's place among its manager's menus; -1 until a message box has opened it.
     int MenuIndex = -1;
+
+    /// The manager whose message box opened the window; the registered one until then.
+    engine::Ref<MenuManager> Manager;
 
     static void Describe(engine::TypeBuilder<MessageMenu>& type);
 
