@@ -106,3 +106,24 @@ TEST_F(ButtonsTest, StateEventsPassOnTheChangesTheyAreSetFor) {
     button.SetSelected(false);
     EXPECT_EQ(shown(), "0101") << "OnlyTrue ignores the change to false, OnlyFalse raises false";
 }
+
+TEST_F(ButtonsTest, PublisherHooksGoByTheRectsNameOncePerReaction) {
+    struct Case {
+        std::string name;
+        std::string extra;
+        std::string note;
+        long expected;
+    };
+    for (const Case& each : {Case{"Pauze", "", "暂停", 3}, Case{"RepairBtn", "", "修复", 0},
+                             Case{"RepairBtn", "MenuButton: {},", "修复", 3}}) {
+        logLines.clear();
+        Build("{Canvas: {}, children: [{name: " + each.name + ", Box: {Size: 100}, Image: {}, " + each.extra +
+              " ColorTint: {}, LocalScale: {}, TextColorTint: {}, UIButton: {Rect: ., Behaviours: [.:ColorTint, "
+              ".:LocalScale, .:TextColorTint]}}]}");
+        UIButton& button = *GetWorld().FindByName(each.name)->Find<UIButton>();
+        button.OnPointerClick({});
+        EXPECT_EQ(std::ranges::count(logLines, each.note), each.expected) << each.name << each.extra;
+        button.GetOwner().Destroy();
+        RunFrames();
+    }
+}
