@@ -22,12 +22,15 @@ struct PageExpressionInfo {
 /// menus do, and page labels tell where the player is.
 class UISwitchMenu : public UIToggleGroup {
 public:
+    /// Tells the index of the page chosen.
+    using IndexEvent = engine::WiredEvent<int>;
+
     std::vector<PageExpressionInfo> PageExpressions;
     std::vector<engine::Ref<engine::Box>> Menus;
 
     /// The page of the current choice; it stays when the choice leaves the pages.
     engine::Ref<engine::Box> CurrentMenu;
-    engine::WiredEvent<int> OnIndexChanged;
+    IndexEvent OnIndexChanged;
 
     static void Describe(engine::TypeBuilder<UISwitchMenu>& type);
 
