@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/ui/text/Label.h"
 #include "flow/dialogue/DialogueText.h"
 #include "flow/dialogue/DisplayDialogueText.h"
@@ -97,4 +98,24 @@ TEST_F(DialogueTest, ASecondBoxGivesWay) {
     RunFrames();
     EXPECT_EQ(DialogueText::Instance(), box);
     EXPECT_FALSE(GetWorld().FindByName("Spare"));
+}
+
+TEST_F(DialogueTest, TheShippedBoxAnswersTapsAndKeys) {
+    box->GetOwner().Destroy();
+    RunFrames();
+    Build("{name: Talk, from: UI/DialogueBox}");
+    const Ref<DialogueText> shipped = DialogueText::Instance();
+    ASSERT_TRUE(shipped);
+    int ended = 0;
+    shipped->OnDialogueComplete.Add(Action(nullptr, [&ended] { ++ended; }));
+    shipped->ShowDialogue(Lines({"Dialogue/Soldier"}));
+    RunSeconds(1);
+    EXPECT_EQ(shipped->Name->Text(), "Brand") << "a name that is no term is shown as written";
+    auto& input = GetWorld().Get<Input>();
+    input.KeyDown(Key::Space);
+    RunFrames();
+    input.KeyUp(Key::Space);
+    RunSeconds(1);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(shipped->IsShowing());
 }
