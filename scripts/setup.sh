@@ -8,6 +8,7 @@ packages=(
     libtinygltf-dev libstb-dev librsvg2-dev
     libyaml-cpp-dev libpugixml-dev nlohmann-json3-dev libsqlite3-dev nettle-dev
     libcurl4-openssl-dev libcpp-httplib-dev
+    xdg-utils
     libcli11-dev libfmt-dev libspdlog-dev libgtest-dev libgmock-dev
 )
 

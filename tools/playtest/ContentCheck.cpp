@@ -2,6 +2,7 @@
 
 #include "Session.h"
 #include "engine/base/Log.h"
+#include "engine/behavior/TreeAsset.h"
 #include "engine/content/Library.h"
 #include "engine/scene/Scenes.h"
 
@@ -46,6 +47,17 @@ nlohmann::json CheckContent(const Environment& environment) {
         for (const std::string& path : assets)
             Guard("assets/" + path, [&] { library.FindWrittenAsset(path); });
 
+        std::vector<std::string> trees;
+        for (std::string file : library.FilesUnder("trees")) {
+            file = file.substr(std::string_view("trees/").size());
+            file = file.substr(0, file.rfind('.'));
+            Guard("trees/" + file, [&] {
+                if (!library.FindAsset<TreeAsset>(file))
+                    LogError("trees/{}: the tree cannot be loaded", file);
+            });
+            trees.push_back(file);
+        }
+
         const std::vector<std::string> scenes = library.SceneNames();
         for (const std::string& scene : scenes) {
             Guard("scene " + scene, [&] {
@@ -59,6 +71,7 @@ nlohmann::json CheckContent(const Environment& environment) {
         counts["scenes"] = scenes.size();
         counts["templates"] = templates.size();
         counts["assets"] = assets.size();
+        counts["trees"] = trees.size();
     }
     return counts;
 }

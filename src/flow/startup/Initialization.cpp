@@ -1,6 +1,7 @@
 #include "flow/startup/Initialization.h"
 
 #include "core/storage/EncryptedPrefs.h"
+#include "engine/platform/Social.h"
 #include "engine/scene/World.h"
 #include "engine/ui/controls/Slider.h"
 
@@ -74,8 +75,11 @@ void Initialization::Begin_StartScene() {
 }
 
 void Initialization::SignIn() {
-    // The sign-in is not waited for; its answer may come after this scene has gone.
-    LogWarning("{}: there is no social service to sign in to", LogName());
+    // The sign-in is not waited for; its answer may come after this scene has gone, and then nobody hears it.
+    GetWorld().Get<Social>().SignIn({this, [this](bool success) {
+                                         if (success)
+                                             onAuthenticate.Raise();
+                                     }});
 }
 
 void Initialization::SetBar(float value) {
