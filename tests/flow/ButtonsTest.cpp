@@ -30,7 +30,7 @@ protected:
 }
 
 TEST_F(ButtonsTest, ADisabledToggleStillFlipsAndDressesButRaisesNoClick) {
-    UIButton& button = MakeButton("Toggle: true, Interactable: false, Behaviours: [.:ColorTint]",
+    UIButton& button = MakeButton("Toggle: true, Interactable: false, buttonBehaviours: [.:ColorTint]",
                                   "ColorTint: {disabledColor: '#808080'},");
     const Graphic& face = *button.Graphic();
     RunSeconds(0.5);
@@ -51,7 +51,7 @@ TEST_F(ButtonsTest, ADisabledToggleStillFlipsAndDressesButRaisesNoClick) {
 }
 
 TEST_F(ButtonsTest, TheLabelTintGoesBackToNormalOnLiftButToSelectedOnLeaving) {
-    UIButton& button = MakeButton("Selected: true, Behaviours: [.:TextColorTint]",
+    UIButton& button = MakeButton("Selected: true, buttonBehaviours: [.:TextColorTint]",
                                   "TextColorTint: {SelectedColor: amber, pressedColor: black},");
     const Label& label = *button.Text();
     button.OnPointerDown({});
@@ -76,7 +76,7 @@ TEST_F(ButtonsTest, APressShrinksTheShortSideMostAndASizelessButtonEvenly) {
                              Case{{200, 100}, 1, {0.9f, 0.9f, 0.9f}}}) {
         LocalScale& scale = Build<LocalScale>(
             fmt::format("{{Canvas: {{}}, children: [{{Box: {{Size: [{}, {}]}}, LocalScale: {{scaleByPercentage: {}}}, "
-                        "UIButton: {{Rect: ., Behaviours: [.]}}}}]}}",
+                        "UIButton: {{Rect: ., buttonBehaviours: [.]}}}}]}}",
                         each.size.x, each.size.y, each.percentage));
         scale.SetDown();
         RunSeconds(0.2);
@@ -88,7 +88,7 @@ TEST_F(ButtonsTest, APressShrinksTheShortSideMostAndASizelessButtonEvenly) {
 TEST_F(ButtonsTest, StateEventsPassOnTheChangesTheyAreSetFor) {
     // Each info shows what it raised last by the activity of an object of its own.
     MakeButton(
-        "Behaviours: [.:ActivateObjects]", R"(ActivateObjects: {Selected: [
+        "buttonBehaviours: [.:ActivateObjects]", R"(ActivateObjects: {Selected: [
         {Event: {on: ../Seen/Both, call: SetActive}},
         {IgnoreEvent: OnlyTrue, Event: {on: ../Seen/OnTrue, call: SetActive}},
         {IgnoreEvent: OnlyFalse, Event: {on: ../Seen/OnFalse, call: SetActive}},
@@ -118,7 +118,7 @@ TEST_F(ButtonsTest, PublisherHooksGoByTheRectsNameOncePerReaction) {
                              Case{"RepairBtn", "MenuButton: {},", "修复", 3}}) {
         logLines.clear();
         Build("{Canvas: {}, children: [{name: " + each.name + ", Box: {Size: 100}, Image: {}, " + each.extra +
-              " ColorTint: {}, LocalScale: {}, TextColorTint: {}, UIButton: {Rect: ., Behaviours: [.:ColorTint, "
+              " ColorTint: {}, LocalScale: {}, TextColorTint: {}, UIButton: {Rect: ., buttonBehaviours: [.:ColorTint, "
               ".:LocalScale, .:TextColorTint]}}]}");
         UIButton& button = *GetWorld().FindByName(each.name)->Find<UIButton>();
         button.OnPointerClick({});

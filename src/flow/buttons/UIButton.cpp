@@ -59,7 +59,7 @@ void UIButton::Describe(TypeBuilder<UIButton>& type) {
     type.Field("Target", &UIButton::_target);
     type.Field("Rect", &UIButton::rect);
     type.Field("Text", &UIButton::text);
-    type.Field("Behaviours", &UIButton::buttonBehaviours);
+    type.Field("buttonBehaviours", &UIButton::buttonBehaviours);
     type.Field("onClick", &UIButton::onClick);
     type.Field("onDown", &UIButton::onDown);
     type.Field("onUp", &UIButton::onUp);

@@ -76,6 +76,14 @@ int DialogueText::LineLength() const {
     return static_cast<int>(DecodeUtf8(Localised(CurrentLine().Text)).size());
 }
 
+void DialogueText::ShowPortrait() const {
+    // A line without a portrait leaves the frame empty rather than showing a blank picture.
+    if (!characterImage)
+        return;
+    characterImage->SetEnabled(static_cast<bool>(CurrentLine().Sprite));
+    characterImage->SetSprite(CurrentLine().Sprite);
+}
+
 float DialogueText::FadeSeconds() const {
     return fadeTween ? fadeTween->FullDuration() : 0;
 }
@@ -86,10 +94,7 @@ Routine DialogueText::Open() {
     textComplete = false;
     if (textCompleteIcon)
         textCompleteIcon->SetActive(false);
-    if (characterImage) {
-        characterImage->SetEnabled(true);
-        characterImage->SetSprite(CurrentLine().Sprite);
-    }
+    ShowPortrait();
     if (Text)
         Text->SetText("");
     if (Name)
@@ -108,10 +113,7 @@ void DialogueText::SetDialogue() {
         textCompleteIcon->SetActive(false);
     currentIndex = 0;
     newDialogueAvailable = false;
-    if (characterImage) {
-        characterImage->SetEnabled(true);
-        characterImage->SetSprite(CurrentLine().Sprite);
-    }
+    ShowPortrait();
     if (Name)
         Name->SetText(Localised(CurrentLine().Name));
     UpdateText();

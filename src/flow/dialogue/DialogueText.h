@@ -56,6 +56,7 @@ private:
     engine::Routine Reveal();
     engine::Routine Close();
     const Dialogue& CurrentLine() const;
+    void ShowPortrait() const;
     int LineLength() const;
     float FadeSeconds() const;
 
