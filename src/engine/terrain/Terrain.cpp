@@ -123,6 +123,23 @@ std::unique_ptr<Mesh> Terrain::MakePiece(int firstColumn, int firstRow, int cell
             vertices.push_back({corner - offset, normal, (OnMap(corner) - area.min) / area.size, {}});
         }
     };
+    // A skirt hangs from each border edge, so that no gap opens where a piece meets a coarser neighbour.
+    const float skirt = field.spacing * static_cast<float>(step);
+    const auto addSkirt = [&](Vec3 from, Vec3 to) {
+        const Vec3 drop(0, -skirt, 0);
+        addTriangle({from, to, from + drop});
+        addTriangle({to, to + drop, from + drop});
+        addTriangle({to, from, from + drop});
+        addTriangle({from + drop, to + drop, to});
+    };
+    for (size_t index = 0; index + 1 < columns.size(); ++index) {
+        addSkirt(field.Point(columns[index], rows.front()), field.Point(columns[index + 1], rows.front()));
+        addSkirt(field.Point(columns[index], rows.back()), field.Point(columns[index + 1], rows.back()));
+    }
+    for (size_t index = 0; index + 1 < rows.size(); ++index) {
+        addSkirt(field.Point(columns.front(), rows[index]), field.Point(columns.front(), rows[index + 1]));
+        addSkirt(field.Point(columns.back(), rows[index]), field.Point(columns.back(), rows[index + 1]));
+    }
     for (size_t row = 0; row + 1 < rows.size(); ++row)
         for (size_t column = 0; column + 1 < columns.size(); ++column) {
             const Vec3 southWest = field.Point(columns[column], rows[row]);
