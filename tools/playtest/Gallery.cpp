@@ -75,6 +75,7 @@ public:
         world.GetScenes().AddEmpty("Gallery");
         world.Get<Stage>().AntiAliasing = 4;
         Build("{Atmosphere: {SunBearing: 118, SunHeight: 36}}");
+        // Not much larger, or the ground would be too big to take shadows.
         MeshRenderer& ground = *Build("{rotation: [90, 0, 0], scale: 40, MeshRenderer: {}}").Find<MeshRenderer>();
         ground.SetMesh(square);
         ground.OwnMaterial().SetColor("_Color", {0.45f, 0.5f, 0.36f});
@@ -107,6 +108,7 @@ public:
         Frame(hull);
         RunFrames(2);
         SaveScreenshot(world, file);
+        gun.Destroy();
         hull.Destroy();
         RunFrames(1);
         return true;
@@ -163,12 +165,13 @@ private:
             world.RunFrame();
     }
 
-    VirtualClock clock;
-    World world;
-    Ref<Camera> camera;
+    /// A square of 2 m facing its object's -z, which outlives the world that draws it.
     Mesh square{
         {{{-1, -1, 0}, {0, 0, -1}}, {{-1, 1, 0}, {0, 0, -1}}, {{1, 1, 0}, {0, 0, -1}}, {{1, -1, 0}, {0, 0, -1}}},
         {0, 1, 2, 0, 2, 3}};
+    VirtualClock clock;
+    World world;
+    Ref<Camera> camera;
 };
 
 }
