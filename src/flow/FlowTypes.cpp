@@ -45,6 +45,7 @@
 #include "flow/menus/MessageMenu.h"
 #include "flow/progress/LevelManager.h"
 #include "flow/startup/Initialization.h"
+#include "flow/startup/SaveProblemNotice.h"
 #include "flow/visuals/Bouncing.h"
 #include "flow/visuals/ChildAffector.h"
 #include "flow/visuals/MeshCanvasRender.h"
@@ -54,7 +55,7 @@
 void RegisterFlowTypes(engine::TypeRegistry& types) {
     using namespace Taldorin;
     using namespace Taldorin::UI;
-    types.Add<Initialization>();
+    types.Add<Initialization, SaveProblemNotice>();
     types.Add<LoadInScenes, LoadingScreen, LoadingText, LoadingScreenTips, LoadingScreenImage, ProgressBar>();
     types.Add<SceneLoader, LoadSceneAdditive, StartFakeLoading>();
     types.Add<Account, CurrencyUI, LevelManager>();
