@@ -1,0 +1,40 @@
+#include "combat/cameras/CameraTouchPanel.h"
+
+#include "combat/cameras/ShopCamera.h"
+#include "engine/scene/Transform.h"
+
+using namespace engine;
+
+namespace {
+
+/// A longer step would let the decay overshoot, reversing or growing the force.
+constexpr float LongestDecayStep = 1 / 60.0f;
+
+}
+
+void CameraTouchPanel::Describe(TypeBuilder<CameraTouchPanel>& type) {
+    type.Field("drag", &CameraTouchPanel::drag);
+    type.Field("multiplier", &CameraTouchPanel::multiplier);
+    type.Field("Invert", &CameraTouchPanel::Invert);
+    type.Field("ShopCamera", &CameraTouchPanel::ShopCamera);
+}
+
+void CameraTouchPanel::OnWake() {
+    rotation = Quat(1, 0, 0, 0);
+}
+
+void CameraTouchPanel::OnEnabled() {
+    if (ShopCamera)
+        ShopCamera->TouchPanel = *this;
+}
+
+void CameraTouchPanel::OnDrag(const PointerEvent& pointer) {
+    force += pointer.Delta * DeltaTime() * multiplier;
+}
+
+Quat CameraTouchPanel::GetRotation() {
+    force -= force * Clamp01(drag * std::min(DeltaTime(), LongestDecayStep));
+    const float turn = Invert ? -force.x : force.x;
+    rotation = FromEuler({0, turn + ToEuler(rotation).y, 0});
+    return rotation;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/data/CameraSetting.h"
+#include "engine/scene/Component.h"
+
+class CameraTouchPanel;
+
+namespace engine {
+class Tween;
+}
+
+/// The garage camera: it orbits the shown vehicle as the player drags, at the vehicle's own distance, turn and
+/// shift.
+class ShopCamera : public engine::Component {
+public:
+    /// The shown vehicle's anchor.
+    engine::Ref<engine::SceneObject> Target;
+    engine::Ref<CameraTouchPanel> TouchPanel;
+    CameraSetting CurrentCameraSettings;
+    float currentOffset = 0;
+
+    static void Describe(engine::TypeBuilder<ShopCamera>& type);
+
+    /// Eases from the present distance to the setting's.
+    void SetCameraSettings(const CameraSetting& setting);
+
+protected:
+    void OnLateFrame() override;
+
+private:
+    engine::Ref<engine::Tween> offsetTween;
+    bool hasSettings = false;
+};

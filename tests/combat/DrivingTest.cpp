@@ -1,0 +1,110 @@
+#include "combat/cameras/GameCamera.h"
+#include "combat/input/CustomJoystick.h"
+#include "combat/vehicles/Player.h"
+#include "combat/vehicles/PlayerSpawner.h"
+#include "combat/vehicles/VehicleTouchInput.h"
+#include "core/events/EventManager.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/WheeledVehicle.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "flow/account/Account.h"
+#include "support/WorldTest.h"
+
+using namespace engine;
+
+namespace {
+
+/// The player's tank on the first campaigns' land, behind the battle's own camera and controls.
+class DrivingTest : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        LoadScene("Level_Scene");
+        LoadScene("Essentials");
+    }
+
+    /// Spawns the account's vehicle on the ground at (x, z), facing along the yaw.
+    SceneObject& Spawn(float x, float z, float yaw = 0) {
+        const auto ground = GetWorld().Get<Physics>().CastRay({{x, 200, z}, {0, -1, 0}}, 400);
+        EXPECT_TRUE(ground);
+        const float y = ground ? ground->point.y + 0.3f : 0;
+        PlayerSpawner& spawner = Build<PlayerSpawner>(
+            fmt::format("{{name: Start, from: Player/Spawner, position: [{}, {}, {}], rotation: {}}}", x, y, z, yaw));
+        RunSeconds(1);
+        return *spawner.Spawned();
+    }
+
+    Input& Keys() { return GetWorld().Get<Input>(); }
+
+    float Speed(SceneObject& tank) { return tank.Find<WheeledVehicle>()->Speed(); }
+};
+
+TEST_F(DrivingTest, TheTankReachesItsTopSpeedForwardAndBackAndTurnsOnTheSpot) {
+    SceneObject& tank = Spawn(-250, -240, 90);
+    const Player& player = *tank.Find<Player>();
+    ASSERT_EQ(player.ShipID(), "German_PanzerIII");
+    // Speed stat 0.35 at level 0: a top speed of 5 + 10 x 0.35.
+    const float top = 8.5f;
+    EXPECT_FLOAT_EQ(tank.Find<WheeledVehicle>()->TopSpeedForward, top);
+
+    const Vec3 start = tank.GetTransform().Position();
+    Keys().KeyDown(Key::W);
+    RunSeconds(1);
+    EXPECT_GT(Speed(tank), top * 0.7f) << "answers the stick at once";
+    RunSeconds(4);
+    EXPECT_NEAR(Speed(tank), top, top * 0.1f);
+    EXPECT_GT(Dot(tank.GetTransform().Position() - start, Vec3(1, 0, 0)), 30);
+
+    Keys().KeyUp(Key::W);
+    Keys().KeyDown(Key::S);
+    RunSeconds(6);
+    EXPECT_NEAR(Speed(tank), -top, top * 0.15f);
+    Keys().KeyUp(Key::S);
+    RunSeconds(3);
+    EXPECT_NEAR(Speed(tank), 0, 0.5f);
+
+    const float yaw = tank.GetTransform().Euler().y;
+    Keys().KeyDown(Key::D);
+    RunSeconds(2);
+    Keys().KeyUp(Key::D);
+    EXPECT_GT(DeltaAngle(yaw, tank.GetTransform().Euler().y), 40) << "turns right";
+    EXPECT_GT(tank.GetTransform().Up().y, 0.9f);
+}
+
+TEST_F(DrivingTest, TheTankClimbsTheHillsAndStaysOnItsTracks) {
+    // From the dry hills' foot up their flank towards the top at (260, 280).
+    SceneObject& tank = Spawn(150, 170, 45);
+    const float startHeight = tank.GetTransform().Position().y;
+    Keys().KeyDown(Key::W);
+    RunSeconds(12);
+    EXPECT_GT(tank.GetTransform().Position().y - startHeight, 6);
+    EXPECT_GT(tank.GetTransform().Up().y, 0.7f);
+    const auto ground = GetWorld().Get<Physics>().CastRay({tank.GetTransform().Position() + Vec3(0, 50, 0), {0, -1, 0}},
+                                                          100, GetWorld().GetLayers().Mask({"Ground"}));
+    ASSERT_TRUE(ground);
+    EXPECT_NEAR(tank.GetTransform().Position().y, ground->point.y, 1) << "neither floats nor sinks";
+}
+
+TEST_F(DrivingTest, TheCameraFollowsBehindWithoutJitter) {
+    SceneObject& tank = Spawn(-250, -240, 90);
+    GameCamera& camera = *GetWorld().FindByName("GameCamera")->Find<GameCamera>();
+    Keys().KeyDown(Key::W);
+    RunSeconds(3);
+    float lastDistance = -1;
+    float worstChange = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        RunFrames(1);
+        const Vec3 offset = camera.GetTransform().Position() - tank.GetTransform().Position();
+        const float distance = Length(Vec3(offset.x, 0, offset.z));
+        if (lastDistance >= 0)
+            worstChange = std::max(worstChange, std::abs(distance - lastDistance));
+        lastDistance = distance;
+        EXPECT_LT(Dot(offset, tank.GetTransform().Forward()), 0) << "stays behind";
+    }
+    EXPECT_LT(worstChange, 0.05f);
+    EXPECT_NEAR(lastDistance, camera.distance, 1.5f);
+}
+
+}
