@@ -1,5 +1,16 @@
 #include "missions/MissionTypes.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "missions/Mission.h"
+#include "missions/SpecialMission.h"
+#include "missions/objectives/ConvoyObjective.h"
+#include "missions/objectives/MissionDestructibles.h"
+#include "missions/objectives/TriggerObject.h"
 
-void RegisterMissionTypes(engine::TypeRegistry& /*types*/) {}
+void RegisterMissionTypes(engine::TypeRegistry& types) {
+    types.Add<Mission>();
+    types.Add<SpecialMission>();
+    types.Add<MissionDestructibles>();
+    types.Add<ConvoyObjective>();
+    types.Add<TriggerObject>();
+}

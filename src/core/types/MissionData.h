@@ -17,4 +17,14 @@ struct MissionData {
     MissionReward EasyReward;
     MissionReward NormalReward;
     MissionReward HardReward;
+
+    /// The reward of a DifficultyType's value; nothing for any other.
+    MissionReward GetDifficultyReward(int difficulty) const {
+        switch (difficulty) {
+        case 0: return EasyReward;
+        case 1: return NormalReward;
+        case 2: return HardReward;
+        default: return {};
+        }
+    }
 };

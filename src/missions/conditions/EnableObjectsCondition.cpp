@@ -1,0 +1,33 @@
+#include "missions/conditions/EnableObjectsCondition.h"
+
+#include "core/events/MissionEvents.h"
+
+EnableObjectsCondition::EnableObjectsCondition(std::vector<engine::Ref<engine::SceneObject>> enableObjects,
+                                               std::string descriptionKey)
+    : ObjectiveDescriptionKey(std::move(descriptionKey)), enableObjects(std::move(enableObjects)) {}
+
+EnableObjectsCondition::~EnableObjectsCondition() {
+    MissionEvents::OnClearEnableGameObjectsCondition.Remove(
+        this, &EnableObjectsCondition::MissionEvents_OnClearEnableObjectsCondition);
+}
+
+void EnableObjectsCondition::Begin() {
+    ObjectiveCondition::Begin();
+    for (const auto& object : enableObjects)
+        if (object)
+            object->SetActive(true);
+    MissionEvents::OnClearEnableGameObjectsCondition.AddOnce(
+        this, &EnableObjectsCondition::MissionEvents_OnClearEnableObjectsCondition);
+}
+
+void EnableObjectsCondition::Stop() {
+    ObjectiveCondition::Stop();
+    MissionEvents::OnClearEnableGameObjectsCondition.Remove(
+        this, &EnableObjectsCondition::MissionEvents_OnClearEnableObjectsCondition);
+}
+
+void EnableObjectsCondition::MissionEvents_OnClearEnableObjectsCondition() {
+    // Only the owning objective hears of it; a link to a global one does not.
+    if (const auto handler = ConditionSuccess)
+        handler();
+}

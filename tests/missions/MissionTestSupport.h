@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/events/EventManager.h"
+#include "core/events/MissionEvents.h"
+#include "engine/behavior/tactical/Damageable.h"
+#include "engine/scene/Component.h"
+#include "support/WorldTest.h"
+
+/// A target that dies at the first hit and says so on the hub, as a unit or a prop of the battle does.
+class TargetDummy : public engine::Component, public engine::Damageable {
+public:
+    bool ally = false;
+    float health = 1;
+
+    static void Describe(engine::TypeBuilder<TargetDummy>& type) {
+        type.Field("ally", &TargetDummy::ally);
+        type.Field("health", &TargetDummy::health);
+    }
+
+    void Damage(float /*amount*/) override {
+        if (health <= 0)
+            return;
+        health = 0;
+        if (ally)
+            EventManager::AllyKilled(&GetTransform());
+        else
+            EventManager::EnemyKilled(&GetTransform());
+    }
+    bool IsAlive() const override { return health > 0; }
+};
+
+/// Counts what the mission hub announces.
+struct MissionLog : engine::Object {
+    int begins = 0;
+    int newObjectives = 0;
+    int objectivesComplete = 0;
+    int completes = 0;
+    int specialCompletes = 0;
+    int fails = 0;
+    int clears = 0;
+    std::vector<std::string> titles;
+
+    MissionLog() {
+        MissionEvents::OnMissionBegin.Add(this, [this] { ++begins; });
+        MissionEvents::OnNewObjectiveBegin.Add(this, [this] { ++newObjectives; });
+        MissionEvents::OnObjectiveComplete.Add(this, [this] { ++objectivesComplete; });
+        MissionEvents::OnMissionComplete.Add(this, [this] { ++completes; });
+        MissionEvents::OnSpecialMissionComplete.Add(this, [this] { ++specialCompletes; });
+        MissionEvents::OnMissionFail.Add(this, [this] { ++fails; });
+        MissionEvents::OnClearEnableGameObjectsCondition.Add(this, [this] { ++clears; });
+        MissionEvents::OnRegisterMissionData.Add(
+            this, [this](const MissionData& data) { titles.push_back(data.MissionTitle); });
+    }
+};
+
+/// The world with the test's own target type.
+class MissionTest : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        GetWorld().Types().Add<TargetDummy>();
+        AddContent("assets/Missions/Test.yaml", "{type: MissionDataObject, SubTitle: TEST}");
+    }
+
+    void Kill(const std::string& name) {
+        auto object = GetWorld().FindByName(name);
+        ASSERT_TRUE(object) << name;
+        object->Find<TargetDummy>()->Damage(1);
+    }
+
+    void SetDifficulty(int difficulty);
+
+    MissionLog log;
+};
