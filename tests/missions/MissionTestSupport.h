@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ai/AIType.h"
 #include "core/events/EventManager.h"
 #include "core/events/MissionEvents.h"
 #include "engine/behavior/tactical/Damageable.h"
@@ -27,6 +28,21 @@ public:
             EventManager::EnemyKilled(&GetTransform());
     }
     bool IsAlive() const override { return health > 0; }
+};
+
+/// A spawned tank in a test: it dies at the first hit and keeps the orders that its spawner gave it.
+class TestTank : public TargetDummy {
+public:
+    ::TankType TankType = ::TankType::None;
+    AIType aiType = AIType::Standard;
+    bool GetPosFromGlobalVar = false;
+
+    static void Describe(engine::TypeBuilder<TestTank>& type) {
+        type.Base<TargetDummy>();
+        type.Field("TankType", &TestTank::TankType);
+        type.Field("aiType", &TestTank::aiType);
+        type.Field("GetPosFromGlobalVar", &TestTank::GetPosFromGlobalVar);
+    }
 };
 
 /// Counts what the mission hub announces.
@@ -59,6 +75,9 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         GetWorld().Types().Add<TargetDummy>();
+        GetWorld().Types().Add<TestTank>();
+        AddContent("templates/Test/Tank.yaml", "{name: Tank, tag: Enemy, layer: Enemy, TestTank: {}, Body: {Kinematic: "
+                                               "true}, SphereCollider: {Radius: 2}}");
         AddContent("assets/Missions/Test.yaml", "{type: MissionDataObject, SubTitle: TEST}");
     }
 
@@ -69,6 +88,9 @@ protected:
     }
 
     void SetDifficulty(int difficulty);
+
+    /// The living objects with a test tank.
+    std::vector<engine::Ref<TestTank>> Tanks() { return GetWorld().FindAll<TestTank>(); }
 
     MissionLog log;
 };

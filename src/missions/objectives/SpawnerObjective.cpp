@@ -1,0 +1,183 @@
+#include "missions/objectives/SpawnerObjective.h"
+
+#include "core/events/EventManager.h"
+#include "core/events/MissionEvents.h"
+#include "engine/behavior/BehaviorTrees.h"
+#include "engine/math/Random.h"
+#include "engine/scene/World.h"
+#include "missions/BattleDifficulty.h"
+#include "missions/objectives/SpawnOrders.h"
+#include "missions/objectives/TriggerObject.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float SpawnTriggerRadius = 8;
+constexpr const char* SpawnTriggerLayer = "VehicleTrigger";
+/// Spawn points nearer the player than this, squared, are tried first.
+constexpr float NearPlayerSquared = 70000;
+float SquaredDistance(Vec3 a, Vec3 b) {
+    return glm::dot(a - b, a - b);
+}
+
+/// How long after its work is done the spawner tells the mission, on real time.
+constexpr double ClearDelay = 1;
+
+}
+
+void SpawnerObjective::EnemySpawnType::Describe(TypeBuilder<EnemySpawnType>& type) {
+    type.Field("EnemyTankType", &EnemySpawnType::EnemyTankType);
+    type.Field("SpawnWeight", &EnemySpawnType::SpawnWeight);
+    type.Field("aiType", &EnemySpawnType::aiType);
+}
+
+void SpawnerObjective::Describe(TypeBuilder<SpawnerObjective>& type) {
+    type.Field("StartSpawningAfter", &SpawnerObjective::StartSpawningAfter);
+    type.Field("CompleteObjectiveOnKillsMade", &SpawnerObjective::CompleteObjectiveOnKillsMade);
+    type.Field("TanksTargetPlayer", &SpawnerObjective::TanksTargetPlayer);
+    type.Field("SpawnRateEasy", &SpawnerObjective::SpawnRateEasy);
+    type.Field("SpawnRateNormal", &SpawnerObjective::SpawnRateNormal);
+    type.Field("SpawnRateHard", &SpawnerObjective::SpawnRateHard);
+    type.Field("MaxWeightEasy", &SpawnerObjective::MaxWeightEasy);
+    type.Field("MaxWeightNormal", &SpawnerObjective::MaxWeightNormal);
+    type.Field("MaxWeightHard", &SpawnerObjective::MaxWeightHard);
+    type.Field("EnemyTankTemplate", &SpawnerObjective::EnemyTankTemplate);
+    type.Field("SpawnLocationsParent", &SpawnerObjective::SpawnLocationsParent);
+    type.Field("EnemyTargetPositionsParent", &SpawnerObjective::EnemyTargetPositionsParent);
+    type.Field("EnemySpawns", &SpawnerObjective::EnemySpawns);
+}
+
+void SpawnerObjective::OnWake() {
+    switch (BattleDifficulty()) {
+    case 2: enemySpawnRate = SpawnRateHard, MaxWeight = MaxWeightHard; break;
+    case 1: enemySpawnRate = SpawnRateNormal, MaxWeight = MaxWeightNormal; break;
+    default: enemySpawnRate = SpawnRateEasy, MaxWeight = MaxWeightEasy;
+    }
+    if (SpawnLocationsParent)
+        for (SceneObject* point : std::vector(SpawnLocationsParent->GetOwner().Children())) {
+            auto& trigger = point->Add<TriggerObject>();
+            trigger.SetRadius(SpawnTriggerRadius);
+            trigger.SetLayer(SpawnTriggerLayer);
+            spawnLocations.push_back({&point->GetTransform(), &trigger});
+        }
+    if (EnemyTargetPositionsParent)
+        for (SceneObject* position : EnemyTargetPositionsParent->GetOwner().Children())
+            enemyTargetPositions->emplace_back(position);
+    GetWorld().Get<BehaviorTrees>().SetGlobal("ObjectivePositions", enemyTargetPositions);
+}
+
+void SpawnerObjective::OnEnabled() {
+    MissionEvents::OnObjectiveComplete.Add(this, &SpawnerObjective::MissionEvents_OnObjectiveComplete);
+    EventManager::OnEnemyKilled.Add(this, &SpawnerObjective::EventManager_OnEnemyKilled);
+}
+
+void SpawnerObjective::OnDisabled() {
+    MissionEvents::OnObjectiveComplete.Remove(this, &SpawnerObjective::MissionEvents_OnObjectiveComplete);
+    EventManager::OnEnemyKilled.Remove(this, &SpawnerObjective::EventManager_OnEnemyKilled);
+}
+
+void SpawnerObjective::OnFirstFrame() {
+    StartRoutine(SpawnTimer(StartSpawningAfter));
+}
+
+Routine SpawnerObjective::SpawnTimer(float firstDelay) {
+    co_await Seconds(firstDelay);
+    while (true) {
+        SpawnStep();
+        co_await Seconds(enemySpawnRate);
+    }
+}
+
+void SpawnerObjective::SpawnStep() {
+    std::vector<const EnemySpawnType*> candidates;
+    for (const EnemySpawnType& kind : EnemySpawns)
+        if (static_cast<float>(MaxWeight) - currentWeight >= static_cast<float>(kind.SpawnWeight))
+            candidates.push_back(&kind);
+    if (!candidates.empty())
+        Spawn(*GetRandom().Pick(candidates));
+}
+
+SpawnerObjective::SpawnLocation* SpawnerObjective::ChooseLocation() {
+    std::vector<std::pair<float, SpawnLocation*>> nearList;
+    std::vector<std::pair<float, SpawnLocation*>> farList;
+    for (SpawnLocation& location : spawnLocations) {
+        if (!location.Transform || !location.Trigger)
+            continue;
+        const bool near =
+            !player || SquaredDistance(location.Transform->Position(), player->Position()) < NearPlayerSquared;
+        (near ? nearList : farList).emplace_back(GetRandom().Range(0.0f, 1.0f), &location);
+    }
+    for (auto* list : {&nearList, &farList}) {
+        std::sort(list->begin(), list->end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [key, location] : *list)
+            if (location->Trigger->IsEmpty)
+                return location;
+    }
+    return nullptr;
+}
+
+void SpawnerObjective::Spawn(const EnemySpawnType& kind) {
+    SpawnLocation* location = ChooseLocation();
+    if (!location)
+        return;
+    if (!EnemyTankTemplate) {
+        LogError("A spawner has no enemy template");
+        return;
+    }
+    SpawnOrders{kind.EnemyTankType, kind.aiType, true}.GiveTo(*EnemyTankTemplate);
+    SceneObject& enemy =
+        GetWorld().Spawn(*EnemyTankTemplate, location->Transform->Position(), Quat(1, 0, 0, 0), &GetTransform());
+    enemy.SetParent(nullptr);
+    currentWeight += static_cast<float>(kind.SpawnWeight);
+    spawnedEnemyData.push_back({&enemy.GetTransform(), kind.SpawnWeight});
+    spawnedAny = true;
+}
+
+void SpawnerObjective::OnFrame() {
+    if (TanksTargetPlayer)
+        FindPlayer();
+    // Only once it has fielded tanks can the spawner have seen them all destroyed.
+    if (CompleteObjectiveOnKillsMade && spawnedAny && currentWeight == 0)
+        ScheduleClear();
+}
+
+void SpawnerObjective::FindPlayer() {
+    enemyTargetPositions->clear();
+    const Ref<SceneObject> found = GetWorld().Get<BehaviorTrees>().GetGlobal("Player").AsObject();
+    if (!found)
+        return;
+    enemyTargetPositions->emplace_back(found);
+    GetWorld().Get<BehaviorTrees>().SetGlobal("ObjectivePositions", enemyTargetPositions);
+    player = &found->GetTransform();
+    TanksTargetPlayer = false;
+}
+
+void SpawnerObjective::EventManager_OnEnemyKilled(Ref<Transform> unit) {
+    const auto found = std::find_if(spawnedEnemyData.begin(), spawnedEnemyData.end(),
+                                    [&](const SpawnedEnemyData& each) { return each.EnemyTransform == unit; });
+    if (!unit || found == spawnedEnemyData.end())
+        return;
+    currentWeight -= static_cast<float>(found->EnemyWeight);
+    spawnedEnemyData.erase(found);
+    if (currentWeight == 0 && CompleteObjectiveOnKillsMade)
+        MissionEvents::ClearEnableGameObjectsCondition();
+}
+
+void SpawnerObjective::MissionEvents_OnObjectiveComplete() {
+    if (currentWeight == 0)
+        ScheduleClear();
+}
+
+void SpawnerObjective::ScheduleClear() {
+    if (clearPending)
+        return;
+    clearPending = true;
+    StartRoutine(ClearSoon());
+}
+
+Routine SpawnerObjective::ClearSoon() {
+    co_await RealSeconds(ClearDelay);
+    clearPending = false;
+    MissionEvents::ClearEnableGameObjectsCondition();
+}
