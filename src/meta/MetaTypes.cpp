@@ -1,5 +1,10 @@
 #include "meta/MetaTypes.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "meta/time/ProtectedTime.h"
+#include "meta/time/ServerTimeTool.h"
 
-void RegisterMetaTypes(engine::TypeRegistry& /*types*/) {}
+void RegisterMetaTypes(engine::TypeRegistry& types) {
+    using namespace Taldorin::TimeTools;
+    types.Add<ProtectedTime, ServerTimeTool>();
+}
