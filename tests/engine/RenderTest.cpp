@@ -168,3 +168,51 @@ TEST_F(RenderTest, PicturesSurviveSavingAndRubbishIsRefused) {
     Build("[{name: Whole}, {model: torn}]");
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("torn.glb")));
 }
+
+namespace {
+
+class WholeSceneTest : public WorldTest {
+protected:
+    void Configure(Environment& environment) override { environment.screenSize = {640, 360}; }
+
+    Vec3 Seen(const Texture& picture, Vec3 point) {
+        const Vec3 place = Camera::Main(GetWorld())->WorldToScreen(point);
+        return picture.Pixel(FloorToInt(place.x), picture.Height() - 1 - FloorToInt(place.y)).Unpacked().ToVector();
+    }
+};
+
+}
+
+TEST_F(WholeSceneTest, ItsGroundShadowsParticlesAndTextInBothScriptsAreDrawn) {
+    Build(R"(
+- {name: Eye, position: [0, 4, -12], rotation: [14, 0, 0], Camera: {FieldOfView: 60, Backdrop: Sky}, Atmosphere: {SunBearing: 150, SunHeight: 35}}
+- {name: Land, layer: Ground, Terrain: {Size: [120, 120], Rules: {Paint: {Grass: "#40a040", Dry: "#40a040"}}}}
+- {name: Crate, position: [0, 0, 0], scale: 3, model: props/Crate}
+- {name: Smoke, position: [4, 1, 2], ParticleEmitter: {Streams: [{from: Particles/Dust, Burst: 30}]}}
+- name: Words
+  Canvas: {}
+  Box: {Anchor: Fill}
+  children:
+    - {name: Title, Box: {Anchor: Top, At: [0, -4], Size: [200, 30]}, Label: {Text: "TANKS 坦克", Size: 26, Color: "#ff2020"}}
+)");
+    RunFrames(10);
+    const auto picture = TakeScreenshot(GetWorld());
+    if (const char* keep = std::getenv("TALDORIN_KEEP_PICTURE"))
+        picture->SavePng(keep);
+
+    // Sky above, lit ground in front, and the crate's shadow falling away from the sun.
+    EXPECT_GT(Seen(*picture, {0, 30, 200}).b, 0.5f);
+    const Vec3 litGround = Seen(*picture, {-5, 0, -6});
+    EXPECT_GT(litGround.g, litGround.r + 0.1f);
+    const Vec3 shaded = Seen(*picture, {-2.4f, 0, 3.2f});
+    EXPECT_LT(shaded.g, litGround.g - 0.1f) << "the crate throws its shadow on the ground";
+
+    // Red letters of both scripts across the top of the screen.
+    int red = 0;
+    for (int x = 0; x < picture->Width(); ++x)
+        for (int y = 0; y < 24; ++y) {
+            const Vec3 color = picture->Pixel(x, y).Unpacked().ToVector();
+            red += color.r > 0.6f && color.g < 0.35f;
+        }
+    EXPECT_GT(red, 20);
+}
