@@ -4,6 +4,7 @@
 #include "missions/Mission.h"
 #include "missions/SpecialMission.h"
 #include "missions/objectives/ConvoyObjective.h"
+#include "missions/objectives/DefendTerritoryObjective.h"
 #include "missions/objectives/EnemySpawner.h"
 #include "missions/objectives/MissionDestructibles.h"
 #include "missions/objectives/Spawner.h"
@@ -17,4 +18,5 @@ void RegisterMissionTypes(engine::TypeRegistry& types) {
     types.Add<ConvoyObjective>();
     types.Add<TriggerObject>();
     types.Add<SpawnerObjective, EnemySpawner, Spawner>();
+    types.Add<DefendTerritoryObjective>();
 }

@@ -7,7 +7,7 @@
 #include "engine/scene/Component.h"
 #include "support/WorldTest.h"
 
-/// A target that dies at the first hit and says so on the hub, as a unit or a prop of the battle does.
+/// A target that dies at the first hit, says so on the hub as a unit or a prop of the battle does, and is gone.
 class TargetDummy : public engine::Component, public engine::Damageable {
 public:
     bool ally = false;
@@ -26,6 +26,7 @@ public:
             EventManager::AllyKilled(&GetTransform());
         else
             EventManager::EnemyKilled(&GetTransform());
+        GetOwner().SetActive(false);
     }
     bool IsAlive() const override { return health > 0; }
 };
