@@ -1,34 +1,33 @@
 #pragma once
 
 #include "ai/AIType.h"
+#include "combat/damage/Health.h"
 #include "core/events/EventManager.h"
 #include "core/events/MissionEvents.h"
-#include "engine/behavior/tactical/Damageable.h"
 #include "engine/scene/Component.h"
 #include "support/WorldTest.h"
 
 /// A target that dies at the first hit, says so on the hub as a unit or a prop of the battle does, and is gone.
-class TargetDummy : public engine::Component, public engine::Damageable {
+class TargetDummy : public Health {
 public:
     bool ally = false;
-    float health = 1;
+
+    TargetDummy() { StartHealth = 1; }
 
     static void Describe(engine::TypeBuilder<TargetDummy>& type) {
+        type.Base<Health>();
         type.Field("ally", &TargetDummy::ally);
-        type.Field("health", &TargetDummy::health);
     }
 
-    void Damage(float /*amount*/) override {
-        if (health <= 0)
-            return;
-        health = 0;
+protected:
+    void Death() override {
+        Health::Death();
         if (ally)
             EventManager::AllyKilled(&GetTransform());
         else
             EventManager::EnemyKilled(&GetTransform());
         GetOwner().SetActive(false);
     }
-    bool IsAlive() const override { return health > 0; }
 };
 
 /// A spawned tank in a test: it dies at the first hit and keeps the orders that its spawner gave it.

@@ -25,8 +25,6 @@ struct Pace {
 /// By difficulty: Normal, Hard, Veteran.
 constexpr std::array<Pace, 3> Paces{{{12, 3}, {10, 4}, {6, 5}}};
 
-constexpr float SpawnTriggerRadius = 8;
-constexpr const char* SpawnTriggerLayer = "VehicleTrigger";
 constexpr const char* TerritoryLayer = "EnemyDetection";
 constexpr double ClearDelay = 1;
 
@@ -54,12 +52,8 @@ void DefendTerritoryObjective::OnWake() {
     enemySpawnRate = pace.spawnInterval;
     MaxWeight = pace.weightBudget;
     if (SpawnLocationsParent)
-        for (SceneObject* point : std::vector(SpawnLocationsParent->GetOwner().Children())) {
-            auto& trigger = point->Add<TriggerObject>();
-            trigger.SetRadius(SpawnTriggerRadius);
-            trigger.SetLayer(SpawnTriggerLayer);
-            spawnLocations.push_back({&point->GetTransform(), &trigger});
-        }
+        for (SceneObject* point : std::vector(SpawnLocationsParent->GetOwner().Children()))
+            spawnLocations.push_back({&point->GetTransform(), &TriggerObject::AddSpawnTrigger(*point)});
     if (TerritoryTriggersParent)
         for (SceneObject* zone : std::vector(TerritoryTriggersParent->GetOwner().Children())) {
             auto& trigger = zone->Add<TriggerObject>();

@@ -13,8 +13,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float SpawnTriggerRadius = 8;
-constexpr const char* SpawnTriggerLayer = "VehicleTrigger";
 /// Spawn points nearer the player than this, squared, are tried first.
 constexpr float NearPlayerSquared = 70000;
 float SquaredDistance(Vec3 a, Vec3 b) {
@@ -55,12 +53,8 @@ void SpawnerObjective::OnWake() {
     default: enemySpawnRate = SpawnRateEasy, MaxWeight = MaxWeightEasy;
     }
     if (SpawnLocationsParent)
-        for (SceneObject* point : std::vector(SpawnLocationsParent->GetOwner().Children())) {
-            auto& trigger = point->Add<TriggerObject>();
-            trigger.SetRadius(SpawnTriggerRadius);
-            trigger.SetLayer(SpawnTriggerLayer);
-            spawnLocations.push_back({&point->GetTransform(), &trigger});
-        }
+        for (SceneObject* point : std::vector(SpawnLocationsParent->GetOwner().Children()))
+            spawnLocations.push_back({&point->GetTransform(), &TriggerObject::AddSpawnTrigger(*point)});
     if (EnemyTargetPositionsParent)
         for (SceneObject* position : EnemyTargetPositionsParent->GetOwner().Children())
             enemyTargetPositions->emplace_back(position);

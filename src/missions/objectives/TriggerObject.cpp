@@ -11,6 +11,20 @@ void TriggerObject::Describe(TypeBuilder<TriggerObject>& type) {
     type.Field("IsEmpty", &TriggerObject::IsEmpty);
 }
 
+namespace {
+
+constexpr float SpawnTriggerRadius = 8;
+constexpr const char* SpawnTriggerLayer = "VehicleTrigger";
+
+}
+
+TriggerObject& TriggerObject::AddSpawnTrigger(SceneObject& point) {
+    auto& trigger = point.Add<TriggerObject>();
+    trigger.SetRadius(SpawnTriggerRadius);
+    trigger.SetLayer(SpawnTriggerLayer);
+    return trigger;
+}
+
 void TriggerObject::OnWake() {
     trigger = GetOwner().Find<Collider>();
     if (!trigger) {

@@ -7,6 +7,8 @@ namespace engine {
 class Collider;
 }
 
+class Health;
+
 /// A trigger volume that keeps a list of the units inside it and tells when something enters, leaves, or when it
 /// has become empty. Units that die or vanish inside it are dropped at the next frame. Destinations, convoy
 /// waypoints, spawn points and territory zones are made of it.
@@ -17,7 +19,7 @@ public:
     /// One collider inside, with the health of its unit when it has one.
     struct CollisionData {
         engine::Ref<engine::Transform> Transform;
-        engine::Ref<engine::Component> Health;
+        engine::Ref<::Health> Health;
     };
 
     engine::Ref<engine::Collider> trigger;
@@ -33,6 +35,9 @@ public:
     engine::Event<engine::Ref<engine::Transform>> OnTransformExitEvent;
 
     static void Describe(engine::TypeBuilder<TriggerObject>& type);
+
+    /// Makes the point a place where vehicles appear: a sphere that vehicles fill, so that none appears on another.
+    static TriggerObject& AddSpawnTrigger(engine::SceneObject& point);
 
     /// Puts the trigger's object on the layer, which decides what can enter.
     void SetLayer(int layer);
