@@ -128,6 +128,8 @@ void Scenario::Step(const Words& words) {
         MoveClock(Word(words, 1, "an amount"));
     else if (verb == "restart")
         session.Restart();
+    else if (verb == "set")
+        session.RestartWith(Word(words, 1, "a KEY=VALUE"));
     else if (verb == "screenshot")
         session.Screenshot(pictures / (Word(words, 1, "a name") + ".png"));
     else if (verb == "list")

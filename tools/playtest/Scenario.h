@@ -18,6 +18,7 @@ namespace Playtest {
 ///     expect CONDITION             fails unless it holds now
 ///     clock +3600 | clock -1d      moves the device's clock, as its owner would, in seconds, hours (h) or days (d)
 ///     restart                      quits, which saves, and starts the game again on the same save
+///     set KEY=VALUE                the same, with a value of settings.yaml changed from then on
 ///     screenshot NAME              a PNG of the screen in the pictures folder
 ///     list                         prints the visible controls and texts
 ///

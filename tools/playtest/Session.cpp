@@ -40,6 +40,11 @@ void Session::Restart() {
     Start();
 }
 
+void Session::RestartWith(const std::string& setting) {
+    environment.settings.push_back(setting);
+    Restart();
+}
+
 void Session::Quit() {
     if (!world)
         return;

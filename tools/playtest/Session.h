@@ -19,6 +19,9 @@ public:
     /// Quits, which saves, and starts the game again on the same save, as a player who closes and reopens it.
     void Restart();
 
+    /// The same, with a value of settings.yaml changed from then on, as in "first_scene=PublisherStart".
+    void RestartWith(const std::string& setting);
+
     /// Quits for good; the session then has no world.
     void Quit();
 
