@@ -1,0 +1,100 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/controls/Toggle.h"
+#include "engine/ui/text/Label.h"
+#include "services/publisher/HX_BgmManager.h"
+#include "services/publisher/HX_MusicSetting.h"
+#include "services/publisher/HX_PausePanelManager.h"
+#include "support/WorldTest.h"
+
+using namespace engine;
+
+namespace {
+
+const std::string Music = R"(
+- {name: Player, AudioSource: {Loop: true}, HX_BgmManager: {_backGroundMusic: music/menu}}
+- name: Panel
+  Canvas: {}
+  Box: {Anchor: Fill}
+  HX_MusicSetting: {_BGMController: Switch, _volumeSlider: Volume, _volumeValue: Value}
+  children:
+    - {name: Switch, Box: {Size: 60}, Image: {}, Toggle: {}}
+    - {name: Volume, Box: {At: [0, -100], Size: [300, 30]}, Image: {}, Slider: {}}
+    - {name: Value, Box: {At: [0, -160], Size: [300, 40]}, Label: {}}
+)";
+
+class PublisherTest : public WorldTest {
+protected:
+    AudioSource& Source() { return *GetWorld().FindByName("Player")->Find<AudioSource>(); }
+    Preferences& Saved() { return GetWorld().Get<Preferences>(); }
+};
+
+}
+
+TEST_F(PublisherTest, TheChannelMusicKeepsItsSwitchAndItsVolumeFromTheStart) {
+    Build(Music);
+    RunFrames(2);
+    EXPECT_TRUE(Source().IsPlaying());
+    EXPECT_FLOAT_EQ(Source().Volume, 0.6f);
+    EXPECT_EQ(GetWorld().FindByName("Value")->Find<Label>()->Text(), "音量：6");
+
+    GetWorld().FindByName("Volume")->Find<Slider>()->SetValue(3);
+    GetWorld().FindByName("Switch")->Find<Toggle>()->SetOn(false);
+    RunFrames();
+    EXPECT_FALSE(Source().IsPlaying());
+    EXPECT_EQ(Saved().GetInt(HX_BgmManager::BGM_TYPE), 0);
+    Saved().Flush();
+
+    // After a restart the music stays off, and the volume that was set holds before any panel opens.
+    Restart();
+    Build("{name: Player, AudioSource: {Loop: true}, HX_BgmManager: {_backGroundMusic: music/menu}}");
+    RunFrames(2);
+    EXPECT_FALSE(Source().IsPlaying());
+    EXPECT_FLOAT_EQ(Source().Volume, 0.3f);
+}
+
+TEST_F(PublisherTest, AHeldBackMessageReachesItsObjectOnlyAfterTheTipAndThePausePanel) {
+    auto& overlay = Build<HX_PausePanelManager>(R"(
+- name: Overlay
+  Canvas: {}
+  Box: {Anchor: Fill}
+  HX_PausePanelManager: {TipPanel: TipPanel, TipPanelText: TipPanel/Text, 跨场景展示: false}
+  children:
+    - name: TipPanel
+      Box: {Anchor: Fill}
+      children:
+        - {name: Text, Box: {Size: [400, 60]}, Label: {}}
+        - {name: Ok, Box: {At: [0, -200], Size: 100}, Image: {}, UIButton: {}}
+    - name: HX_PausePanel
+      Box: {Anchor: Fill}
+      HX_PausePanelController: {}
+      children:
+        - {name: Resume, Box: {At: [0, -200], Size: 100}, Image: {}, UIButton: {}}
+- {name: Sign, Box: {}, Label: {Text: before}}
+)");
+    RunFrames();
+    const Ref<SceneObject> sign = GetWorld().FindByName("Sign");
+    overlay.ShowTipFor(sign, "SetText", "after", "稍等");
+    EXPECT_EQ(sign->Name(), "Sign_ZQHX");
+
+    const auto tap = [&](std::string_view name) {
+        const Rect place = *GetWorld().Get<Interface>().VisibleRect(*GetWorld().FindByName(name));
+        GetWorld().Get<Input>().FingerDown(1, place.Center());
+        RunFrames();
+        GetWorld().Get<Input>().FingerUp(1, place.Center());
+        RunFrames();
+    };
+    tap("Ok");
+    EXPECT_EQ(GetWorld().GetClock().Scale(), 0) << "the pause panel stops time";
+    tap("Resume");
+    EXPECT_EQ(sign->Find<Label>()->Text(), "before") << "its button answers only after two seconds";
+    RunSeconds(2.1);
+    tap("Resume");
+    RunSeconds(0.2);
+    EXPECT_EQ(sign->Find<Label>()->Text(), "after");
+    EXPECT_EQ(sign->Name(), "Sign");
+    EXPECT_EQ(GetWorld().GetClock().Scale(), 1);
+}
