@@ -1,5 +1,6 @@
 #include "combat/vehicles/VehicleTouchInput.h"
 
+#include "combat/vehicles/Pedals.h"
 #include "core/events/EventManager.h"
 #include "engine/physics/WheeledVehicle.h"
 #include "engine/scene/SceneObject.h"
@@ -7,10 +8,6 @@
 using namespace engine;
 
 namespace {
-
-/// The speed and the input below which the rule counts none.
-constexpr float MinSpeed = 0.1f;
-constexpr float MinInput = 0.1f;
 
 /// Below this speed steering alone drives forward, so that a tank can turn from a standstill.
 constexpr float SteerAloneSpeed = 3;
@@ -40,18 +37,9 @@ void VehicleTouchInput::OnPhysicsStep() {
     if (!target)
         return;
     const float v = target->Speed();
-    throttleInput = brakeInput = 0;
-    if (v > MinSpeed) {
-        throttleInput = forwardInput;
-        brakeInput = reverseInput;
-    } else if (reverseInput > MinInput) {
-        throttleInput = -reverseInput;
-    } else if (forwardInput > MinInput) {
-        if (v < -MinSpeed)
-            brakeInput = forwardInput;
-        else
-            throttleInput = forwardInput;
-    }
+    const Pedals pedals = Pedals::For(v, forwardInput, reverseInput);
+    throttleInput = pedals.throttle;
+    brakeInput = pedals.brake;
     if (steerInput != 0 && brakeInput == 0 && throttleInput == 0 && v < SteerAloneSpeed)
         throttleInput = 1;
     target->SteerInput = steerInput;

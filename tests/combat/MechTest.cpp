@@ -1,0 +1,83 @@
+#include "combat/vehicles/MechPlayer.h"
+#include "combat/vehicles/MechPlayerInput.h"
+#include "combat/vehicles/PlayerSpawner.h"
+#include "core/events/EventManager.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Walker.h"
+#include "engine/physics/WheeledVehicle.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "flow/account/Account.h"
+#include "support/WorldTest.h"
+
+using namespace engine;
+
+namespace {
+
+/// The first of the garage's mechs on the first campaigns' land, through the one spawner that battles place.
+class MechTest : public WorldTest {
+protected:
+    static constexpr int FirstMech = 7;
+
+    void SetUp() override {
+        WorldTest::SetUp();
+        LoadScene("Level_Scene");
+        LoadScene("Essentials");
+        Account::Instance().SetCurrentShipIndex(FirstMech);
+        const auto ground = GetWorld().Get<Physics>().CastRay({{-250, 200, -240}, {0, -1, 0}}, 400);
+        ASSERT_TRUE(ground);
+        spawner = &Build<PlayerSpawner>(fmt::format(
+            "{{name: Start, from: Player/Spawner, position: [-250, {}, -240], rotation: 0}}", ground->point.y + 0.2f));
+        RunSeconds(1);
+    }
+
+    SceneObject& Mech() { return *spawner->Spawned(); }
+    float GroundSpeed() {
+        const Vec3 velocity = Mech().Find<Walker>()->Velocity();
+        return Length(Vec3(velocity.x, 0, velocity.z));
+    }
+
+    PlayerSpawner* spawner = nullptr;
+};
+
+TEST_F(MechTest, TheSpawnerGivesAWalkingVehicleLegsAndItWalksWhereTheStickPoints) {
+    ASSERT_TRUE(Mech().Find<MechPlayer>());
+    EXPECT_EQ(Mech().Find<MechPlayer>()->ShipID(), "Mech_DLC1");
+    EXPECT_FALSE(Mech().Find<WheeledVehicle>());
+    // Speed stat 0.5 at level 0: a motor of 0.5 x 0.35.
+    EXPECT_FLOAT_EQ(Mech().Find<Walker>()->MotorAcceleration, 0.175f);
+
+    const Vec3 start = Mech().GetTransform().Position();
+    GetWorld().Get<Input>().KeyDown(Key::W);
+    RunSeconds(4);
+    EXPECT_NEAR(GroundSpeed(), 0.175f * Walker::SpeedPerAcceleration, 1.5f);
+    const Vec3 walked = Mech().GetTransform().Position() - start;
+    EXPECT_GT(walked.z, 15) << "walks along the camera's heading";
+    EXPECT_NEAR(walked.x, 0, 3);
+    EXPECT_GT(Mech().GetTransform().Up().y, 0.95f);
+
+    GetWorld().Get<Input>().KeyUp(Key::W);
+    RunSeconds(2);
+    EXPECT_LT(GroundSpeed(), 0.5f);
+}
+
+TEST_F(MechTest, ABoostRunsItForwardFasterAndOpensTheRamForItsSecondsEvenWhilePaused) {
+    const MechPlayer& mech = *Mech().Find<MechPlayer>();
+    EventManager::DoBoost(3);
+    RunSeconds(1.5);
+    EXPECT_GT(GroundSpeed(), 12);
+    EXPECT_TRUE(mech.IsRamming());
+    RunSeconds(2);
+    EXPECT_FLOAT_EQ(Mech().Find<Walker>()->MotorAcceleration, 0.175f) << "the motor is given back";
+    EXPECT_FALSE(mech.IsRamming());
+
+    GetWorld().GetClock().SetScale(0);
+    EventManager::DoBoost(1);
+    RunSeconds(0.5);
+    EXPECT_TRUE(mech.IsRamming());
+    RunSeconds(0.7);
+    EXPECT_FALSE(mech.IsRamming());
+}
+
+}
