@@ -86,21 +86,24 @@ void CharacterShip::InitializeShip(::ShipObject& model) {
     }
 }
 
+Ref<Gun> CharacterShip::CopyGun(const SceneObject& gun, const GunSlot& slot, size_t location) {
+    Transform& parent = slot.Locations[location] ? *slot.Locations[location] : GetTransform();
+    SceneObject& copy = GetWorld().Spawn(gun, parent);
+    copy.GetTransform().SetLocalPosition(Vec3(0));
+    copy.GetTransform().SetLocalRotation(Quat(1, 0, 0, 0));
+    copy.GetTransform().SetLocalScale(Vec3(1));
+    const Ref<Gun> mounted = copy.Find<Gun>();
+    if (mounted && location < slot.RotationLimit.size())
+        mounted->SetRotationLimit(slot.RotationLimit[location]);
+    return mounted;
+}
+
 void CharacterShip::MountGuns(Fireable& group, const GunSlot& slot, const SceneObject& gun) {
-    for (size_t index = 0; index < slot.Locations.size(); ++index) {
-        Transform& parent = slot.Locations[index] ? *slot.Locations[index] : GetTransform();
-        SceneObject& copy = GetWorld().Spawn(gun, parent);
-        copy.GetTransform().SetLocalPosition(Vec3(0));
-        copy.GetTransform().SetLocalRotation(Quat(1, 0, 0, 0));
-        copy.GetTransform().SetLocalScale(Vec3(1));
-        const Ref<Gun> mounted = copy.Find<Gun>();
-        if (!mounted)
-            continue;
-        if (index < slot.RotationLimit.size())
-            mounted->SetRotationLimit(slot.RotationLimit[index]);
-        OnGunSpawned(*mounted);
-        group.Guns.emplace_back(mounted);
-    }
+    for (size_t index = 0; index < slot.Locations.size(); ++index)
+        if (const Ref<Gun> mounted = CopyGun(gun, slot, index)) {
+            OnGunSpawned(*mounted);
+            group.Guns.emplace_back(mounted);
+        }
 }
 
 Ref<SceneObject> CharacterShip::GetGunForSlot(::SlotType /*slot*/, bool /*controllable*/) {
@@ -143,20 +146,13 @@ void CharacterShip::SetGunForSlot(::SlotType slot, const SceneObject& gun) {
         if (old)
             old->GetOwner().Destroy();
     group->Guns.clear();
-    for (size_t index = 0; index < gunSlot->Locations.size(); ++index) {
-        Transform& parent = gunSlot->Locations[index] ? *gunSlot->Locations[index] : GetTransform();
-        SceneObject& copy = GetWorld().Spawn(gun, parent);
-        copy.GetTransform().SetLocalPosition(Vec3(0));
-        copy.GetTransform().SetRotation(Quat(1, 0, 0, 0));
-        copy.GetTransform().SetLocalScale(Vec3(1));
-        const Ref<Gun> mounted = copy.Find<Gun>();
-        if (!mounted)
-            continue;
-        mounted->SetParent(GetTransform());
-        if (index < gunSlot->RotationLimit.size())
-            mounted->SetRotationLimit(gunSlot->RotationLimit[index]);
-        group->Guns.emplace_back(mounted);
-    }
+    for (size_t index = 0; index < gunSlot->Locations.size(); ++index)
+        if (const Ref<Gun> mounted = CopyGun(gun, *gunSlot, index)) {
+            // A swapped gun starts level with the world, whatever its mount's lean.
+            mounted->GetTransform().SetRotation(Quat(1, 0, 0, 0));
+            mounted->SetParent(GetTransform());
+            group->Guns.emplace_back(mounted);
+        }
 }
 
 void CharacterShip::Save(const std::string& id, const ::ShipStats* stats) {

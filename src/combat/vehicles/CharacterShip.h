@@ -102,6 +102,9 @@ protected:
 private:
     void MountGuns(Fireable& group, const GunSlot& slot, const engine::SceneObject& gun);
 
+    /// A copy of the gun at one of the slot's locations, with that location's yaw limits.
+    engine::Ref<Gun> CopyGun(const engine::SceneObject& gun, const GunSlot& slot, size_t location);
+
     ::TurretType specialGunType = ::TurretType::None;
     engine::Ref<::ShipInfo> shipInfo;
     std::string shipId;
