@@ -1,14 +1,23 @@
 #include "services/ServiceTypes.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "services/publisher/CleanPackageData.h"
+#include "services/publisher/ClickAD.h"
 #include "services/publisher/HX_BgmManager.h"
 #include "services/publisher/HX_CanvasController.h"
 #include "services/publisher/HX_MusicSetting.h"
 #include "services/publisher/HX_PausePanelController.h"
 #include "services/publisher/HX_PausePanelManager.h"
+#include "services/publisher/HostConfiguredButton.h"
+#include "services/publisher/MobileComponent.h"
+#include "services/publisher/PlayVideoIcon.h"
+#include "services/publisher/PopComponent.h"
+#include "services/publisher/PopOutManager.h"
 #include "services/publisher/TipTimer.h"
 
 void RegisterServiceTypes(engine::TypeRegistry& types) {
     types.Add<HX_CanvasController, HX_PausePanelController, HX_PausePanelManager, TipTimer>();
     types.Add<HX_BgmManager, HX_MusicSetting>();
+    types.Add<PopComponent, PopMananager, PopOutManager, ClickAD, CleanPackageData, MobileComponent>();
+    types.Add<MoreGameManager, PolicyManager, EmailManager, PlayVideoIcon>();
 }

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Host.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/controls/Slider.h"
@@ -8,6 +9,7 @@
 #include "services/publisher/HX_BgmManager.h"
 #include "services/publisher/HX_MusicSetting.h"
 #include "services/publisher/HX_PausePanelManager.h"
+#include "services/publisher/MobileComponent.h"
 #include "support/WorldTest.h"
 
 using namespace engine;
@@ -97,4 +99,47 @@ TEST_F(PublisherTest, AHeldBackMessageReachesItsObjectOnlyAfterTheTipAndThePause
     EXPECT_EQ(sign->Find<Label>()->Text(), "after");
     EXPECT_EQ(sign->Name(), "Sign");
     EXPECT_EQ(GetWorld().GetClock().Scale(), 1);
+}
+
+TEST_F(PublisherTest, ChannelButtonsFollowTheHostAndTapsCountTowardsAnAdvert) {
+    std::vector<std::string> calls;
+    Callback<void(const std::string&, const Host::Arguments&)> record(
+        nullptr, [&](const std::string& method, const Host::Arguments&) { calls.push_back(method); });
+    GetWorld().Get<Host>().Called.Add(record);
+
+    Build(R"(
+- name: Canvas
+  Canvas: {}
+  Box: {Anchor: Fill}
+  children:
+    - {name: Tapper, Box: {Size: 100}, Image: {}, ClickAD: {弹出广告的点击次数: 2}}
+    - name: Row
+      MobileComponent: {MoreExciting: More, Privacy: Private}
+      children:
+        - {name: More, Box: {At: [200, 0], Size: 80}, Image: {}, UIButton: {}}
+        - {name: Private, Box: {At: [300, 0], Size: 80}, Image: {}, UIButton: {}}
+    - {name: HX_MoreGameManager, Box: {At: [-300, 0], Size: 80}, Image: {}, MoreGameManager: {}}
+)");
+    RunFrames();
+    const Rect tapper = *GetWorld().Get<Interface>().VisibleRect(*GetWorld().FindByName("Tapper"));
+    for (int press = 0; press < 9; ++press) {
+        GetWorld().Get<Input>().FingerDown(1, tapper.Center());
+        RunFrames();
+        GetWorld().Get<Input>().FingerUp(1, tapper.Center());
+        RunFrames();
+    }
+    EXPECT_EQ(std::ranges::count(calls, "ShowADOnAnyWhere"), 3);
+    EXPECT_EQ(std::ranges::count(calls, "ADShowMobileType"), 1);
+    EXPECT_EQ(std::ranges::count(calls, "SetMoreGame"), 1);
+
+    const Ref<MobileComponent> row = GetWorld().FindByName("Row")->Find<MobileComponent>();
+    row->MobileType_CallBack("oppo");
+    EXPECT_FALSE(GetWorld().FindByName("More"));
+    row->MobileType_CallBack("Oppo");
+    EXPECT_TRUE(GetWorld().FindByName("More"));
+
+    GetWorld().Get<Host>().Answer("HX_MoreGameManager", "setMoreGame", "-1");
+    RunFrames(2);
+    EXPECT_FALSE(GetWorld().FindByName("HX_MoreGameManager")) << "the host hid it";
+    GetWorld().Get<Host>().Called.Remove(record);
 }
