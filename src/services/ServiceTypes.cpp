@@ -14,10 +14,13 @@
 #include "services/publisher/PopComponent.h"
 #include "services/publisher/PopOutManager.h"
 #include "services/publisher/TipTimer.h"
+#include "services/social/RateScreen.h"
+#include "services/social/SocialButtons.h"
 
 void RegisterServiceTypes(engine::TypeRegistry& types) {
     types.Add<HX_CanvasController, HX_PausePanelController, HX_PausePanelManager, TipTimer>();
     types.Add<HX_BgmManager, HX_MusicSetting>();
     types.Add<PopComponent, PopMananager, PopOutManager, ClickAD, CleanPackageData, MobileComponent>();
     types.Add<MoreGameManager, PolicyManager, EmailManager, PlayVideoIcon>();
+    types.Add<RateScreen, ShowLeaderboardsUI, ShowAchievementsUI, FacebookButton>();
 }

@@ -6,10 +6,12 @@
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/text/Label.h"
+#include "services/ads/VideoAdButton.h"
 #include "services/publisher/HX_BgmManager.h"
 #include "services/publisher/HX_MusicSetting.h"
 #include "services/publisher/HX_PausePanelManager.h"
 #include "services/publisher/MobileComponent.h"
+#include "services/social/RateScreen.h"
 #include "support/WorldTest.h"
 
 using namespace engine;
@@ -142,4 +144,50 @@ TEST_F(PublisherTest, ChannelButtonsFollowTheHostAndTapsCountTowardsAnAdvert) {
     RunFrames(2);
     EXPECT_FALSE(GetWorld().FindByName("HX_MoreGameManager")) << "the host hid it";
     GetWorld().Get<Host>().Called.Remove(record);
+}
+
+namespace {
+
+/// A reward button as a derived game button would be, counting what it hands out.
+struct CountingVideoButton : Taldorin::Ads::VideoAdButton {
+    int rewards = 0;
+    static void Describe(TypeBuilder<CountingVideoButton>& type) { type.Base<Taldorin::Ads::VideoAdButton>(); }
+    void GetReward() override { ++rewards; }
+};
+
+}
+
+TEST_F(PublisherTest, ThreeFreeRewardsADayEachBackTwelveHoursAfterItsUse) {
+    using Taldorin::TimeTools::TimeEvents;
+    GetWorld().Types().Add<CountingVideoButton>();
+    TimeEvents::CurrentUTCTime = *Date::Of(2025, 6, 2, 12);
+    TimeEvents::UpdateTime(0, TimeEvents::CurrentUTCTime, true);
+    auto& button =
+        Build<CountingVideoButton>("{name: Free, Box: {Size: 80}, Image: {}, UIButton: {}, CountingVideoButton: {}}");
+    RunFrames();
+    for (int press = 0; press < 4; ++press)
+        button.ButtonClick();
+    EXPECT_EQ(button.rewards, 3);
+    EXPECT_EQ(button.GetTotalAvailableSlots(), 0);
+
+    TimeEvents::CurrentUTCTime = TimeEvents::CurrentUTCTime + Span::FromHours(12) + Span::FromSeconds(1);
+    EXPECT_EQ(button.GetTotalAvailableSlots(), 3);
+    button.ButtonClick();
+    EXPECT_EQ(button.rewards, 4);
+}
+
+TEST_F(PublisherTest, TheRatePromptComesAfterThreeWinsAndNeverAfterARating) {
+    const std::string prompt = "[{name: Rater, RateScreen: {Screen: Prompt}}, {name: Prompt, active: false}]";
+    Saved().SetInt("AskToRate", 3);
+    Build(prompt);
+    EXPECT_TRUE(GetWorld().FindByName("Prompt"));
+    GetWorld().FindByName("Rater")->Find<RateScreen>()->NotNow();
+    EXPECT_EQ(Saved().GetInt("AskToRate"), 0);
+    EXPECT_FALSE(GetWorld().FindByName("Prompt"));
+
+    Saved().SetInt("AskToRate", 7);
+    Saved().SetInt("NoRate", 1);
+    Restart();
+    Build(prompt);
+    EXPECT_FALSE(GetWorld().FindByName("Prompt"));
 }

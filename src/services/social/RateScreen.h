@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// Asks the player to rate the game after every third won mission, until the player either rates it or says not now
+/// again.
+class RateScreen : public engine::Component {
+public:
+    static constexpr int MissionsBeforeAsking = 3;
+
+    engine::Ref<engine::SceneObject> Screen;
+
+    static void Describe(engine::TypeBuilder<RateScreen>& type);
+
+    void Rate();
+    void NotNow();
+    void Close();
+
+    /// A hook for a rate button elsewhere; nothing shows one.
+    void ShowRateButton() {}
+
+protected:
+    void OnWake() override;
+};
