@@ -7,11 +7,39 @@
 #include "combat/cameras/MissionFinishedCamFx.h"
 #include "combat/cameras/RCCCamera.h"
 #include "combat/cameras/ShopCamera.h"
+#include "combat/damage/AllyHealth.h"
+#include "combat/damage/AutoDestroy.h"
+#include "combat/damage/Death.h"
+#include "combat/damage/DestroyFxHealth.h"
+#include "combat/damage/DestructiblePropHealth.h"
+#include "combat/damage/EnemyHealth.h"
+#include "combat/damage/GroundDeath.h"
 #include "combat/damage/Health.h"
+#include "combat/damage/PlayDeathFX.h"
+#include "combat/damage/ShipSinkEffect.h"
+#include "combat/damage/TankDeath.h"
+#include "combat/damage/TimedDestroyer.h"
 #include "combat/demo/MoveGun.h"
 #include "combat/demo/MoveTank.h"
 #include "combat/demo/MoveTrack.h"
 #include "combat/demo/MoveTurret.h"
+#include "combat/effects/Ball.h"
+#include "combat/effects/BlingShaderAnim.h"
+#include "combat/effects/CameraFacingBillboard.h"
+#include "combat/effects/CarEffects.h"
+#include "combat/effects/Effect.h"
+#include "combat/effects/EffectHandler.h"
+#include "combat/effects/FadeInFadeOutImage.h"
+#include "combat/effects/LookRotation.h"
+#include "combat/effects/ObjectRotator.h"
+#include "combat/effects/PoolableEffect.h"
+#include "combat/effects/PoolableEffectHandler.h"
+#include "combat/effects/Rotate.h"
+#include "combat/effects/ScaleInScaleOutObject.h"
+#include "combat/effects/TextShakeEffect.h"
+#include "combat/effects/WaterFallowSmooth.h"
+#include "combat/effects/WaterLichtSource.h"
+#include "combat/effects/WaveFx.h"
 #include "combat/input/CustomJoystick.h"
 #include "combat/input/InputManager.h"
 #include "combat/input/InputToggles.h"
@@ -39,11 +67,37 @@
 #include "combat/vehicles/VehicleAudioMech.h"
 #include "combat/vehicles/VehicleSelfRighting.h"
 #include "combat/vehicles/VehicleTouchInput.h"
+#include "combat/weapons/AirstrikeSpawner.h"
+#include "combat/weapons/BombDrop.h"
+#include "combat/weapons/EnemyDetection.h"
 #include "combat/weapons/Fireable.h"
+#include "combat/weapons/FlamethrowerCollision.h"
+#include "combat/weapons/FlamethrowerFire.h"
 #include "combat/weapons/Gun.h"
+#include "combat/weapons/HomingMissileDrop.h"
+#include "combat/weapons/InstantKillTrigger.h"
+#include "combat/weapons/MoveInDirection.h"
+#include "combat/weapons/Pickup.h"
+#include "combat/weapons/PickupManager.h"
 #include "combat/weapons/PlayerFireable.h"
+#include "combat/weapons/PlayerTurretAI.h"
+#include "combat/weapons/SpecialFireable.h"
+#include "combat/weapons/SubmarineFire.h"
 #include "combat/weapons/TurretController.h"
+#include "combat/weapons/shells/HitEffect.h"
+#include "combat/weapons/shells/HomingAirstrike.h"
+#include "combat/weapons/shells/HomingProjectile.h"
+#include "combat/weapons/shells/MachineGunBullet.h"
+#include "combat/weapons/shells/MachineGunFire.h"
+#include "combat/weapons/shells/PathShell.h"
+#include "combat/weapons/shells/StraightShell.h"
+#include "combat/weapons/shells/TrajectoryShell.h"
+#include "combat/weapons/shells/TurretGrenade.h"
+#include "combat/weapons/shells/TurretGrenadeCluster.h"
+#include "combat/weapons/shells/TurretRocket.h"
 #include "engine/content/TypeRegistry.h"
+
+using namespace Taldorin::Effects;
 
 void RegisterCombatTypes(engine::TypeRegistry& types) {
     types.Add<CameraFx>();
@@ -89,4 +143,16 @@ void RegisterCombatTypes(engine::TypeRegistry& types) {
     types.Add<Gun>();
     types.Add<PlayerFireable>();
     types.Add<TurretController>();
+    types.Add<SpecialFireable, SubmarineFire, EnemyDetection>();
+    types.Add<PlayerTurretAI, AirstrikeSpawner, BombDrop, HomingMissileDrop, MoveInDirection>();
+    types.Add<InstantKillTrigger, FlamethrowerFire, FlamethrowerCollision, Pickup, PickupManager>();
+    types.Add<Projectile, StraightShell, PathShell, TrajectoryShell, MachineGunBullet, HitEffect>();
+    types.Add<HomingShell, HomingProjectile, HomingAirstrike, TurretRocket>();
+    types.Add<MachineGunFire, TurretGrenade, TurretGrenadeCluster>();
+    types.Add<DestructiblePropHealth, DestroyFxHealth, EnemyHealth, AllyHealth>();
+    types.Add<Impl::Effect, Impl::PoolableEffect, Impl::EffectHandler, Impl::PoolableEffectHandler>();
+    types.Add<Impl::EffectHandlerCollection, Impl::EffectsHandler, Impl::CarEffects, Taldorin::ShaderFx::WaveFx>();
+    types.Add<FadeInFadeOutImage, ScaleInScaleOutObject, TextShakeEffect, BlingShaderAnim, WaterFallowSmooth>();
+    types.Add<WaterLichtSource, Rotate, ObjectRotator, LookRotation, CameraFacingBillboard, Ball>();
+    types.Add<Death, GroundDeath, TankDeath, ShipSinkEffect, PlayDeathFX, AutoDestroy, TimedDestroyer>();
 }

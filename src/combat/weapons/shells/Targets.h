@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+class World;
+}
+
+/// How shells and powers that choose their own targets tell a living foe: a computer-driven enemy vehicle whose
+/// Health lives, never an ally or the player.
+namespace Targets {
+
+/// Whether the root is a computer-driven vehicle of the other side.
+bool IsFoe(const engine::SceneObject& root);
+
+/// True without a transform, or when the Health on it or its nearest ancestor is missing or not alive.
+bool IsDead(engine::Ref<engine::Transform> target);
+
+/// The first living foe in the scenes other than the one given; none when there is none.
+engine::Ref<engine::Transform> FirstLivingEnemy(const engine::World& world, engine::Ref<engine::Transform> except);
+
+}
