@@ -16,10 +16,13 @@ void CombatTest::SetUp() {
 }
 
 Health& CombatTest::Target(const std::string& name, Vec3 position, float health, const std::string& healthKind) {
+    const size_t comma = healthKind.find(',');
+    const std::string kind = healthKind.substr(0, comma);
+    const std::string more = comma == std::string::npos ? "" : healthKind.substr(comma);
     return Build<Health>(fmt::format(R"({{name: {}, tag: Enemy, layer: Enemy, position: [{}, {}, {}],
-        Body: {{Kinematic: true}}, {}: {{StartHealth: {}}},
+        Body: {{Kinematic: true}}, {}: {{StartHealth: {}{}}},
         children: [{{name: Colliders, BoxCollider: {{Size: [3, 2.5, 6], Center: [0, 1.25, 0]}}}}]}})",
-                                     name, position.x, position.y, position.z, healthKind, health));
+                                     name, position.x, position.y, position.z, kind, health, more));
 }
 
 SceneObject& CombatTest::Firer(Vec3 position) {
@@ -30,7 +33,8 @@ SceneObject& CombatTest::Firer(Vec3 position) {
 }
 
 SceneObject& CombatTest::Fire(ProjectileType type, Transform& muzzle, Vec3 at, float damage, bool radial) {
-    const Ref<SceneObject> shell = EventManager::RequestSpawnProjectile(Database::Instance().GetProjectile(type)->Shell);
+    const Ref<SceneObject> shell =
+        EventManager::RequestSpawnProjectile(Database::Instance().GetProjectile(type)->Shell);
     Taldorin::Utility::UtilityFunctions::SetLayerRecursively(*shell, GetWorld().GetLayers().Index("PlayerFire"));
     shell->Find<Projectile>()->PlaceAt(muzzle.Position());
     shell->Find<Projectile>()->SetProjectile(muzzle, at, damage, radial, nullptr);

@@ -10,6 +10,7 @@ protected:
     void SetUp() override;
 
     /// A computer-driven enemy on the layer "Enemy": a kinematic box 3 by 2.5 by 6 with its Health on the root.
+    /// The kind of health may come with more of its fields, as "EnemyHealth, DropPickup: false".
     Health& Target(const std::string& name, engine::Vec3 position, float health = 100,
                    const std::string& healthKind = "Health");
 

@@ -13,7 +13,8 @@ TEST_F(ShellsTest, AShellHitsHoweverFastItFliesAndGoesBackToThePool) {
         Health& target = Target("Target", {0, 0, 80}, 100);
         SceneObject& firer = Firer({0, 0, 0});
         RunFrames();
-        Database::Instance().GetProjectile(ProjectileType::Cannons)->Shell->Find<StraightShell>()->CompleteSpeed = speed;
+        Database::Instance().GetProjectile(ProjectileType::Cannons)->Shell->Find<StraightShell>()->CompleteSpeed =
+            speed;
         SceneObject& shell = Fire(ProjectileType::Cannons, firer.FindChild("Muzzle")->GetTransform(), {0, 1, 80}, 30);
         ASSERT_TRUE(RunUntil([&] { return target.CurrentHealth() < 100; }, 2));
         EXPECT_EQ(target.CurrentHealth(), 70) << "the direct hit is not counted again by the blast";

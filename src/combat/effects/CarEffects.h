@@ -29,7 +29,9 @@ public:
     bool IsPlaying(EffectType type) const;
     int GetCountAlive(EffectType type) const;
 
-    static int GetExhaustSmokeID(int index) { return BaseExhaustID + static_cast<int>(EffectType::ExhaustSmoke) + index; }
+    static int GetExhaustSmokeID(int index) {
+        return BaseExhaustID + static_cast<int>(EffectType::ExhaustSmoke) + index;
+    }
     static int GetID(EffectType type) { return static_cast<int>(type); }
     static EffectType GetEffectType(int id) { return static_cast<EffectType>(id); }
 

@@ -24,11 +24,11 @@ void FadeInFadeOutImage::OnEnabled() {
     tweens.clear();
     for (const Ref<Graphic>& graphic : Graphics)
         if (graphic)
-            tweens.emplace_back(Tweens::Property(*graphic, &Graphic::GetColor, &Graphic::SetColor, StartColor,
-                                                 StartFadeDuration)
-                                    .SetEase(StartEase)
-                                    .SetDelay(StartFade)
-                                    .OnComplete({this, &FadeInFadeOutImage::OnStartFadeComplete}));
+            tweens.emplace_back(
+                Tweens::Property(*graphic, &Graphic::GetColor, &Graphic::SetColor, StartColor, StartFadeDuration)
+                    .SetEase(StartEase)
+                    .SetDelay(StartFade)
+                    .OnComplete({this, &FadeInFadeOutImage::OnStartFadeComplete}));
 }
 
 void FadeInFadeOutImage::OnStartFadeComplete() {

@@ -27,8 +27,8 @@ bool PoolableEffectHandler::IsPlaying() const {
 }
 
 int PoolableEffectHandler::CountAlive() const {
-    return static_cast<int>(std::ranges::count_if(
-        _queue, [](const Container& entry) { return entry.Effect && entry.Effect->IsAlive(); }));
+    return static_cast<int>(
+        std::ranges::count_if(_queue, [](const Container& entry) { return entry.Effect && entry.Effect->IsAlive(); }));
 }
 
 void PoolableEffectHandler::Play(Vec3 position, Quat rotation) {

@@ -76,8 +76,8 @@ Tween& WaveFx::Fade(float to, float duration) {
 
 Tween& WaveFx::TweenBackground(Color from, Color to, float duration) {
     StopTween(backgroundTween);
-    return Keep(backgroundTween, Tweens::Value(*this, from, to, duration,
-                                               [this](Color value) { SetBackgroundColor(value); }));
+    return Keep(backgroundTween,
+                Tweens::Value(*this, from, to, duration, [this](Color value) { SetBackgroundColor(value); }));
 }
 
 Tween& WaveFx::TweenColor(Vec3 from, Vec3 to, float duration) {

@@ -55,12 +55,11 @@ void AirstrikeSpawner::FireAirstrike() {
     const float now = static_cast<float>(GetClock().Time());
     const float interval = primaryFireAirstrike ? primaryFireCooldown : fireCooldown;
     const Ref<Camera> camera = Camera::Main(GetWorld());
-    if (currentTarget && !TargetDead(currentTarget) && now >= previousFireTime + interval && AircraftPrefab &&
-        camera) {
+    if (currentTarget && !TargetDead(currentTarget) && now >= previousFireTime + interval && AircraftPrefab && camera) {
         previousFireTime = now;
         const Transform& view = camera->GetTransform();
-        Vec3 spawn = view.Position() - view.Forward() * BehindCamera +
-                     view.Right() * GetRandom().Range(-SideSpread, SideSpread);
+        Vec3 spawn =
+            view.Position() - view.Forward() * BehindCamera + view.Right() * GetRandom().Range(-SideSpread, SideSpread);
         spawn.y = view.Position().y + AboveCamera;
         SceneObject& aircraft = GetWorld().Spawn(*AircraftPrefab, spawn, FromEuler({0, view.Euler().y, 0}));
         if (const Ref<BehaviorTree> tree = aircraft.FindInChildren<BehaviorTree>())

@@ -47,8 +47,8 @@ Routine EnemyDetection::LoopThroughTargets() {
             while (!targets.empty() && (!targets.front().Health || !targets.front().Health->IsAlive()))
                 targets.erase(targets.begin());
         }
-        const bool alive = !targets.empty() && targets.front().Enemy && targets.front().Health &&
-                           targets.front().Health->IsAlive();
+        const bool alive =
+            !targets.empty() && targets.front().Enemy && targets.front().Health && targets.front().Health->IsAlive();
         curTarget = alive ? targets.front().Enemy : nullptr;
         FireOnEnemy.Raise(curTarget);
         co_await Seconds(ChoiceInterval);

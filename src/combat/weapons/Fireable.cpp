@@ -1,10 +1,10 @@
 #include "combat/weapons/Fireable.h"
 
 #include "combat/damage/Health.h"
-#include "core/data/ShipObject.h"
 #include "combat/weapons/Gun.h"
 #include "combat/weapons/shells/Projectile.h"
 #include "core/audio/AudioManager.h"
+#include "core/data/ShipObject.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/math/Random.h"
 #include "engine/render/Material.h"

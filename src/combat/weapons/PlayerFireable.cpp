@@ -49,8 +49,8 @@ void PlayerFireable::OnFirstFrame() {
     if (Controllable) {
         ListenToControls(true);
     } else {
-        SceneObject& sphere = GetWorld().CreateObject(
-            "EnemyDetection" + std::string(engine::EnumName(SlotType)), GetTransform());
+        SceneObject& sphere =
+            GetWorld().CreateObject("EnemyDetection" + std::string(engine::EnumName(SlotType)), GetTransform());
         sphere.GetTransform().SetLocalPosition(Vec3(0));
         sphere.GetTransform().SetLocalRotation(Quat());
         sphere.SetLayer(GetWorld().GetLayers().Index("EnemyDetection"));

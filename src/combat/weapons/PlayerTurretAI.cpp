@@ -112,8 +112,8 @@ void PlayerTurretAI::OnFrame() {
         TurretEnemy& record = enemyList[index];
         if (!Measure(record))
             continue;
-        const bool nearer = currentTargetIndex < 0 ||
-                            record.Distance < enemyList[static_cast<size_t>(currentTargetIndex)].Distance;
+        const bool nearer =
+            currentTargetIndex < 0 || record.Distance < enemyList[static_cast<size_t>(currentTargetIndex)].Distance;
         if (nearer && IsVisible(*record.Enemy, AimPoint(*record.Enemy, record.BoundsBox)))
             currentTargetIndex = static_cast<int>(index);
     }

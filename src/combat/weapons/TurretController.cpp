@@ -173,8 +173,8 @@ void TurretController::Launch(Transform& muzzle, Vec3 targetPosition, float dam,
     const Vec3 spread = noSpread ? Vec3(0) : Axis::Up * SpreadHeight;
     if (IsRocket(TurretType)) {
         const Ref<Transform> target = currentSelectedTarget;
-        projectile->SetProjectile(target, (target ? target->Position() : targetPosition) + spread, dam,
-                                  useDamageRadius, {this, &TurretController::OnHitEnemy});
+        projectile->SetProjectile(target, (target ? target->Position() : targetPosition) + spread, dam, useDamageRadius,
+                                  {this, &TurretController::OnHitEnemy});
     } else {
         projectile->SetProjectile(muzzle, targetPosition + spread, dam, useDamageRadius,
                                   {this, &TurretController::OnHitEnemy});
@@ -209,8 +209,7 @@ void TurretController::Attack(Vec3 targetPosition, Ref<Transform> target, bool n
 }
 
 Routine TurretController::FireBarrage(Ref<Gun> gun, float dam, Vec3 targetPosition, bool noSpread) {
-    const Ref<Health> kept =
-        currentSelectedTarget ? currentSelectedTarget->Root().GetOwner().Find<Health>() : nullptr;
+    const Ref<Health> kept = currentSelectedTarget ? currentSelectedTarget->Root().GetOwner().Find<Health>() : nullptr;
     for (size_t index = 0; gun && index < gun->FirePositions.size(); ++index) {
         if (!kept || !kept->IsAlive() || IsWreck())
             co_return;

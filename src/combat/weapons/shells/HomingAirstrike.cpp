@@ -47,7 +47,7 @@ void HomingAirstrike::OnFrame() {
         return;
     }
     RampSpeed();
-    TurnToward(Newtarget->Position());
+    TurnToward(AimPoint(*Newtarget));
 }
 
 void HomingAirstrike::GetBestTarget() {

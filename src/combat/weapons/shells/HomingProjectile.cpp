@@ -62,7 +62,7 @@ void HomingProjectile::OnFrame() {
     if (!target)
         return;
     RampSpeed();
-    TurnToward(target->Position());
+    TurnToward(AimPoint(*target));
 }
 
 void HomingProjectile::SetTarget(Ref<Transform> t) {

@@ -1,5 +1,6 @@
 #include "combat/weapons/shells/HomingShell.h"
 
+#include "combat/vehicles/BoundsBox.h"
 #include "engine/physics/Body.h"
 #include "engine/scene/SceneObject.h"
 
@@ -36,6 +37,11 @@ void HomingShell::OnPhysicsStep() {
 
 void HomingShell::RampSpeed() {
     Speed = MoveTowards(Speed, TopSpeedFactor * startSpeed, SpeedUpPerSecond * DeltaTime());
+}
+
+Vec3 HomingShell::AimPoint(Transform& target) const {
+    const Ref<BoundsBox> box = target.GetOwner().FindInParents<BoundsBox>();
+    return box ? box->ClosestPoint(GetTransform().Position()) : target.Position();
 }
 
 void HomingShell::TurnToward(Vec3 point) {

@@ -35,6 +35,9 @@ protected:
     virtual void ForgetTarget() = 0;
 
     void RampSpeed();
+
+    /// The nearest point of the target's body, so that a missile never dives for a pivot under the ground.
+    engine::Vec3 AimPoint(engine::Transform& target) const;
     void TurnToward(engine::Vec3 point);
 
     float startSpeed = 0;

@@ -1,28 +1,22 @@
 #include "combat/weapons/shells/Targets.h"
 
 #include "combat/damage/Health.h"
-#include "engine/content/TypeInfo.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
 
 using namespace engine;
 
-namespace {
-
-/// Computer-driven vehicles, enemies and allies alike, carry a component derived from the vehicle class "Enemy".
-bool IsComputerDriven(const SceneObject& object) {
-    for (const auto& component : object.Components())
-        for (const TypeInfo* type = component->GetTypeInfo(); type; type = type->base)
-            if (type->name == "Enemy")
-                return true;
-    return false;
-}
-
-}
-
 bool Targets::IsFoe(const SceneObject& root) {
-    const World& world = root.GetWorld();
-    return root.Tag() != "Ally" && root.Tag() != "Player" && root.Layer() != world.GetLayers().Index("Ally") &&
-           IsComputerDriven(root);
+    if (root.Tag() == "Ally" || root.Tag() == "Player")
+        return false;
+    // Enemy vehicles lie on the layer that the player's fire meets; allies and scenery do not.
+    const int enemy = root.GetWorld().GetLayers().Index("Enemy");
+    if (root.Layer() == enemy)
+        return true;
+    for (const Ref<Collider>& collider : root.FindAllInChildren<Collider>())
+        if (collider->GetOwner().Layer() == enemy && !collider->IsTrigger())
+            return true;
+    return false;
 }
 
 bool Targets::IsDead(Ref<Transform> target) {

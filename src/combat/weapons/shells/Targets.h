@@ -6,11 +6,11 @@ namespace engine {
 class World;
 }
 
-/// How shells and powers that choose their own targets tell a living foe: a computer-driven enemy vehicle whose
-/// Health lives, never an ally or the player.
+/// How shells and powers that choose their own targets tell a living foe: an enemy vehicle, on the layer that the
+/// player's fire meets, whose Health lives; never an ally, a prop or the player.
 namespace Targets {
 
-/// Whether the root is a computer-driven vehicle of the other side.
+/// Whether the root is a vehicle of the other side.
 bool IsFoe(const engine::SceneObject& root);
 
 /// True without a transform, or when the Health on it or its nearest ancestor is missing or not alive.
