@@ -1,6 +1,8 @@
 #include "combat/CombatTest.h"
 #include "combat/weapons/shells/StraightShell.h"
 #include "combat/weapons/shells/TrajectoryShell.h"
+#include "core/events/EventManager.h"
+#include "engine/content/Library.h"
 #include "engine/physics/Colliders.h"
 
 using namespace engine;
@@ -62,8 +64,12 @@ TEST_F(ShellsTest, AStraightShellSlowsToHalfAndALoftedOneTimesItsFlightByDistanc
     };
     for (const Case& each : {Case{200, 0.6667f, 25, true}, Case{600, 2, 75, false}, Case{1000, 3.333f, 80, false}}) {
         SCOPED_TRACE(each.distance);
-        SceneObject& lofted = Fire(ProjectileType::FlakCannon, firer.FindChild("Muzzle")->GetTransform(),
-                                   firer.FindChild("Muzzle")->GetTransform().Position() + Vec3(0, 0, each.distance), 1);
+        Transform& muzzle = firer.FindChild("Muzzle")->GetTransform();
+        SceneObject& lofted =
+            *EventManager::RequestSpawnProjectile(GetWorld().GetLibrary().FindTemplate("Weapons/Shells/MortarShell"));
+        lofted.Find<Projectile>()->PlaceAt(muzzle.Position());
+        lofted.Find<Projectile>()->SetProjectile(muzzle, muzzle.Position() + Vec3(0, 0, each.distance), 1, true,
+                                                 nullptr);
         const auto& trajectory = *lofted.Find<TrajectoryShell>();
         EXPECT_NEAR(trajectory.FlightTime(), each.seconds, 1e-3);
         EXPECT_NEAR(trajectory.TargetY(), 2 + each.above, 1e-3);

@@ -1,9 +1,10 @@
 #include "combat/damage/DestroyFxHealth.h"
 
+#include "combat/vehicles/CharacterShip.h"
+#include "combat/vehicles/TrackMovement.h"
 #include "combat/weapons/Fireable.h"
 #include "combat/weapons/Gun.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/content/TypeInfo.h"
 #include "engine/math/Random.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/particles/ParticleEmitter.h"
@@ -26,14 +27,6 @@ constexpr float WreckDissolveSeconds = 8;
 constexpr float GroundRayRise = 5;
 constexpr float GroundRayLength = 20;
 constexpr float OffGround = 0.1f;
-
-/// Whether the component's type is, or derives from, the type of that name.
-bool IsOfType(const Component& component, std::string_view name) {
-    for (const TypeInfo* type = component.GetTypeInfo(); type; type = type->base)
-        if (type->name == name)
-            return true;
-    return false;
-}
 
 }
 
@@ -67,10 +60,10 @@ void DestroyFxHealth::OnDestroyed() {
 }
 
 void DestroyFxHealth::StopDriving() {
-    // The vehicle classes lie beside this one; they are told apart by their described names.
-    for (const auto& component : GetOwner().Components())
-        if (IsOfType(*component, "CharacterShip") || IsOfType(*component, "TrackMovement"))
-            component->SetEnabled(false);
+    if (const Ref<CharacterShip> vehicle = GetOwner().Find<CharacterShip>())
+        vehicle->SetEnabled(false);
+    if (const Ref<TrackMovement> tracks = GetOwner().Find<TrackMovement>())
+        tracks->SetEnabled(false);
 }
 
 void DestroyFxHealth::PlayDeathShaderFx(float duration, float endValue) {
