@@ -3,6 +3,17 @@
 #include "engine/content/TypeRegistry.h"
 #include "missions/Mission.h"
 #include "missions/SpecialMission.h"
+#include "missions/ending/AbortMission.h"
+#include "missions/ending/DifficultyFinished.h"
+#include "missions/ending/GamePlayButtonUI.h"
+#include "missions/ending/MissionEndScreenHandler.h"
+#include "missions/ending/MissionEndStatusEvent.h"
+#include "missions/ending/MissionFinishEvents.h"
+#include "missions/ending/MissionStatusEvent.h"
+#include "missions/endless/EmergencyRepair.h"
+#include "missions/endless/EndlessEventsHandler.h"
+#include "missions/endless/EndlessManager.h"
+#include "missions/endless/PlayEndless.h"
 #include "missions/objectives/ConvoyObjective.h"
 #include "missions/objectives/DefendTerritoryObjective.h"
 #include "missions/objectives/EnemySpawner.h"
@@ -10,6 +21,8 @@
 #include "missions/objectives/Spawner.h"
 #include "missions/objectives/SpawnerObjective.h"
 #include "missions/objectives/TriggerObject.h"
+#include "missions/screens/GameStats.h"
+#include "missions/screens/MissionFinishUI.h"
 
 void RegisterMissionTypes(engine::TypeRegistry& types) {
     types.Add<Mission>();
@@ -19,4 +32,7 @@ void RegisterMissionTypes(engine::TypeRegistry& types) {
     types.Add<TriggerObject>();
     types.Add<SpawnerObjective, EnemySpawner, Spawner>();
     types.Add<DefendTerritoryObjective>();
+    types.Add<EndlessManager, GameStats, PlayEndless, EndlessEventsHandler, EmergencyRepair>();
+    types.Add<MissionFinishEvents, MissionEndScreenHandler, MissionStatusEvent, MissionEndStatusEvent>();
+    types.Add<AbortMission, DifficultyFinished, GamePlayButtonUI, MissionFinishUI>();
 }
