@@ -3,19 +3,10 @@
 #include "core/events/EventManager.h"
 #include "core/events/MissionEvents.h"
 #include "engine/scene/SceneObject.h"
+#include "missions/SwitchObjects.h"
 #include "missions/screens/MissionFinishUI.h"
 
 using namespace engine;
-
-namespace {
-
-void Switch(const MissionFinishEvents::Objects& objects, bool on) {
-    for (const auto& object : objects)
-        if (object)
-            object->SetActive(on);
-}
-
-}
 
 void MissionFinishEvents::Describe(TypeBuilder<MissionFinishEvents>& type) {
     type.Field("enableOnMissionComplete", &MissionFinishEvents::enableOnMissionComplete);
@@ -33,7 +24,7 @@ void MissionFinishEvents::Describe(TypeBuilder<MissionFinishEvents>& type) {
 }
 
 void MissionFinishEvents::OnEnabled() {
-    Switch(enableOnMissionComplete, false);
+    SwitchObjects(enableOnMissionComplete, false);
     MissionEvents::OnMissionComplete.Add(this, &MissionFinishEvents::MissionEvents_OnMissionComplete);
     MissionEvents::OnSpecialMissionComplete.Add(this, &MissionFinishEvents::MissionEvents_OnSpecialMissionComplete);
     MissionEvents::OnMissionFail.Add(this, &MissionFinishEvents::MissionEvents_OnMissionFail);
@@ -55,18 +46,18 @@ void MissionFinishEvents::OnDisabled() {
 }
 
 void MissionFinishEvents::MissionEvents_OnMissionComplete() {
-    Switch(enableOnMissionComplete, true);
-    Switch(disableOnMissionComplete, false);
+    SwitchObjects(enableOnMissionComplete, true);
+    SwitchObjects(disableOnMissionComplete, false);
 }
 
 void MissionFinishEvents::MissionEvents_OnSpecialMissionComplete() {
-    Switch(enableOnSpecialMissionComplete, true);
-    Switch(disableOnSpecialMissionComplete, false);
+    SwitchObjects(enableOnSpecialMissionComplete, true);
+    SwitchObjects(disableOnSpecialMissionComplete, false);
 }
 
 void MissionFinishEvents::MissionEvents_OnMissionFail() {
-    Switch(enableOnMissionFail, true);
-    Switch(disableOnMissionFail, false);
+    SwitchObjects(enableOnMissionFail, true);
+    SwitchObjects(disableOnMissionFail, false);
 }
 
 void MissionFinishEvents::MissionCompleteAnimationFinished() {
@@ -97,7 +88,7 @@ void MissionFinishEvents::EventManager_OnMissionComplete() {
             FillResultScreen(*object);
             object->SetActive(true);
         }
-    Switch(disableAfterMissionCompleteAnimation, false);
+    SwitchObjects(disableAfterMissionCompleteAnimation, false);
 }
 
 void MissionFinishEvents::EventManager_OnMissionFail() {
@@ -106,5 +97,5 @@ void MissionFinishEvents::EventManager_OnMissionFail() {
             object->SetActive(true);
             FillResultScreen(*object);
         }
-    Switch(disableAfterMissionFailAnimation, false);
+    SwitchObjects(disableAfterMissionFailAnimation, false);
 }

@@ -2,18 +2,9 @@
 
 #include "core/events/EventManager.h"
 #include "engine/scene/SceneObject.h"
+#include "missions/SwitchObjects.h"
 
 using namespace engine;
-
-namespace {
-
-void Switch(const std::vector<Ref<SceneObject>>& objects, bool on) {
-    for (const auto& object : objects)
-        if (object)
-            object->SetActive(on);
-}
-
-}
 
 void EndlessEventsHandler::Describe(TypeBuilder<EndlessEventsHandler>& type) {
     type.Field("EnableOnWaveEnd", &EndlessEventsHandler::EnableOnWaveEnd);
@@ -51,17 +42,17 @@ void EndlessEventsHandler::WaveFailedAnimationFinished() {
 }
 
 void EndlessEventsHandler::EventManager_OnWaveClear(int /*wave*/) {
-    Switch(EnableOnWaveEnd, true);
+    SwitchObjects(EnableOnWaveEnd, true);
 }
 
 void EndlessEventsHandler::EventManager_OnWaveFailed(int /*wave*/) {
-    Switch(EnableOnWaveFailed, true);
+    SwitchObjects(EnableOnWaveFailed, true);
 }
 
 void EndlessEventsHandler::EventManager_OnWaveClearAnimationFinished() {
-    Switch(DisableOnWaveClearAnimationFinished, false);
+    SwitchObjects(DisableOnWaveClearAnimationFinished, false);
 }
 
 void EndlessEventsHandler::EventManager_OnWaveFailAnimationFinished() {
-    Switch(DisableOnWaveFailedAnimationFinished, false);
+    SwitchObjects(DisableOnWaveFailedAnimationFinished, false);
 }

@@ -28,10 +28,6 @@ constexpr int WaveRewardBase = 125;
 constexpr int WaveRewardPerWave = 25;
 constexpr const char* EnemyTag = "Enemy";
 
-float SquaredDistance(Vec3 a, Vec3 b) {
-    return glm::dot(a - b, a - b);
-}
-
 }
 
 void EndlessManager::EndlessEnemy::Describe(TypeBuilder<EndlessEnemy>& type) {
@@ -173,7 +169,8 @@ EndlessManager::EnemySpawnLocation* EndlessManager::FindSpawnPoint() {
         if (!point.SpawnLocation || !point.TriggerObject || !point.TriggerObject->IsEmpty)
             continue;
         if (player) {
-            const float distance = SquaredDistance(point.SpawnLocation->Position(), player->GetTransform().Position());
+            const Vec3 offset = point.SpawnLocation->Position() - player->GetTransform().Position();
+            const float distance = glm::dot(offset, offset);
             if (distance <= NearestSpawnSquared || distance >= FarthestSpawnSquared)
                 continue;
         }

@@ -15,10 +15,6 @@ namespace {
 
 /// Spawn points nearer the player than this, squared, are tried first.
 constexpr float NearPlayerSquared = 70000;
-float SquaredDistance(Vec3 a, Vec3 b) {
-    return glm::dot(a - b, a - b);
-}
-
 /// How long after its work is done the spawner tells the mission, on real time.
 constexpr double ClearDelay = 1;
 
@@ -98,8 +94,8 @@ SpawnerObjective::SpawnLocation* SpawnerObjective::ChooseLocation() {
     for (SpawnLocation& location : spawnLocations) {
         if (!location.Transform || !location.Trigger)
             continue;
-        const bool near =
-            !player || SquaredDistance(location.Transform->Position(), player->Position()) < NearPlayerSquared;
+        const Vec3 offset = player ? location.Transform->Position() - player->Position() : Vec3(0);
+        const bool near = glm::dot(offset, offset) < NearPlayerSquared;
         (near ? nearList : farList).emplace_back(GetRandom().Range(0.0f, 1.0f), &location);
     }
     for (auto* list : {&nearList, &farList}) {
