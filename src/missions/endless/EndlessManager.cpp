@@ -90,7 +90,9 @@ void EndlessManager::OnWake() {
     nextBossWave = BossSpawnInterval;
     if (SpawnsParent)
         for (SceneObject* point : std::vector(SpawnsParent->GetOwner().Children()))
-            enemySpawnLocations.push_back({&point->GetTransform(), &TriggerObject::AddSpawnTrigger(*point)});
+            enemySpawnLocations.push_back(
+                {&point->GetTransform(),
+                 &TriggerObject::AddSpawnTrigger(*point, SPAWN_TRIGGER_RADIUS, ENEMY_SPAWNER_TAG)});
     totalWaveStats = {};
 }
 

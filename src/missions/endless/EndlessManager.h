@@ -42,6 +42,10 @@ public:
         engine::Ref<::TriggerObject> TriggerObject;
     };
 
+    static constexpr float SPAWN_TRIGGER_RADIUS = 8;
+    /// The layer of the spawn points' triggers.
+    static constexpr const char* ENEMY_SPAWNER_TAG = "VehicleTrigger";
+
     /// The manager of the run under way; absent when there is none.
     static inline engine::Ref<EndlessManager> Instance;
 

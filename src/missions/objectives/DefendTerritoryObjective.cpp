@@ -25,6 +25,8 @@ struct Pace {
 /// By difficulty: Normal, Hard, Veteran.
 constexpr std::array<Pace, 3> Paces{{{12, 3}, {10, 4}, {6, 5}}};
 
+constexpr float SpawnTriggerRadius = 8;
+constexpr const char* SpawnTriggerLayer = "VehicleTrigger";
 constexpr const char* TerritoryLayer = "EnemyDetection";
 constexpr double ClearDelay = 1;
 
@@ -53,7 +55,8 @@ void DefendTerritoryObjective::OnWake() {
     MaxWeight = pace.weightBudget;
     if (SpawnLocationsParent)
         for (SceneObject* point : std::vector(SpawnLocationsParent->GetOwner().Children()))
-            spawnLocations.push_back({&point->GetTransform(), &TriggerObject::AddSpawnTrigger(*point)});
+            spawnLocations.push_back({&point->GetTransform(),
+                                      &TriggerObject::AddSpawnTrigger(*point, SpawnTriggerRadius, SpawnTriggerLayer)});
     if (TerritoryTriggersParent)
         for (SceneObject* zone : std::vector(TerritoryTriggersParent->GetOwner().Children())) {
             auto& trigger = zone->Add<TriggerObject>();

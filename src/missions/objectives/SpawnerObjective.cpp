@@ -13,6 +13,8 @@ using namespace engine;
 
 namespace {
 
+constexpr float SpawnTriggerRadius = 8;
+constexpr const char* SpawnTriggerLayer = "VehicleTrigger";
 /// Spawn points nearer the player than this, squared, are tried first.
 constexpr float NearPlayerSquared = 70000;
 /// How long after its work is done the spawner tells the mission, on real time.
@@ -50,7 +52,8 @@ void SpawnerObjective::OnWake() {
     }
     if (SpawnLocationsParent)
         for (SceneObject* point : std::vector(SpawnLocationsParent->GetOwner().Children()))
-            spawnLocations.push_back({&point->GetTransform(), &TriggerObject::AddSpawnTrigger(*point)});
+            spawnLocations.push_back({&point->GetTransform(),
+                                      &TriggerObject::AddSpawnTrigger(*point, SpawnTriggerRadius, SpawnTriggerLayer)});
     if (EnemyTargetPositionsParent)
         for (SceneObject* position : EnemyTargetPositionsParent->GetOwner().Children())
             enemyTargetPositions->emplace_back(position);
@@ -89,16 +92,16 @@ void SpawnerObjective::SpawnStep() {
 }
 
 SpawnerObjective::SpawnLocation* SpawnerObjective::ChooseLocation() {
-    std::vector<std::pair<float, SpawnLocation*>> nearList;
-    std::vector<std::pair<float, SpawnLocation*>> farList;
+    std::vector<std::pair<float, SpawnLocation*>> locationOrder;
+    std::vector<std::pair<float, SpawnLocation*>> remainingLocations;
     for (SpawnLocation& location : spawnLocations) {
         if (!location.Transform || !location.Trigger)
             continue;
         const Vec3 offset = player ? location.Transform->Position() - player->Position() : Vec3(0);
         const bool near = glm::dot(offset, offset) < NearPlayerSquared;
-        (near ? nearList : farList).emplace_back(GetRandom().Range(0.0f, 1.0f), &location);
+        (near ? locationOrder : remainingLocations).emplace_back(GetRandom().Range(0.0f, 1.0f), &location);
     }
-    for (auto* list : {&nearList, &farList}) {
+    for (auto* list : {&locationOrder, &remainingLocations}) {
         std::sort(list->begin(), list->end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& [key, location] : *list)
             if (location->Trigger->IsEmpty)

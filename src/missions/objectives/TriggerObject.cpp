@@ -11,17 +11,10 @@ void TriggerObject::Describe(TypeBuilder<TriggerObject>& type) {
     type.Field("IsEmpty", &TriggerObject::IsEmpty);
 }
 
-namespace {
-
-constexpr float SpawnTriggerRadius = 8;
-constexpr const char* SpawnTriggerLayer = "VehicleTrigger";
-
-}
-
-TriggerObject& TriggerObject::AddSpawnTrigger(SceneObject& point) {
+TriggerObject& TriggerObject::AddSpawnTrigger(SceneObject& point, float radius, std::string_view layer) {
     auto& trigger = point.Add<TriggerObject>();
-    trigger.SetRadius(SpawnTriggerRadius);
-    trigger.SetLayer(SpawnTriggerLayer);
+    trigger.SetRadius(radius);
+    trigger.SetLayer(layer);
     return trigger;
 }
 

@@ -36,8 +36,9 @@ public:
 
     static void Describe(engine::TypeBuilder<TriggerObject>& type);
 
-    /// Makes the point a place where vehicles appear: a sphere that vehicles fill, so that none appears on another.
-    static TriggerObject& AddSpawnTrigger(engine::SceneObject& point);
+    /// Makes the point a place where vehicles appear: a sphere on a layer that vehicles fill, so that none appears on
+    /// another.
+    static TriggerObject& AddSpawnTrigger(engine::SceneObject& point, float radius, std::string_view layer);
 
     /// Puts the trigger's object on the layer, which decides what can enter.
     void SetLayer(int layer);
