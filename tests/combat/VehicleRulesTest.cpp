@@ -2,15 +2,20 @@
 #include "combat/cameras/GameCamera.h"
 #include "combat/damage/Health.h"
 #include "combat/vehicles/BoundsBox.h"
+#include "combat/vehicles/Flag.h"
 #include "combat/vehicles/Pedals.h"
 #include "combat/vehicles/Player.h"
 #include "combat/vehicles/PlayerSpawner.h"
 #include "combat/vehicles/SetVehicleStats.h"
 #include "combat/vehicles/Ship.h"
+#include "combat/vehicles/ShipInfo.h"
 #include "combat/weapons/Fireable.h"
+#include "core/data/Database.h"
 #include "core/data/ShipStats.h"
+#include "engine/content/Library.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/WheeledVehicle.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "support/WorldTest.h"
@@ -110,6 +115,29 @@ TEST_F(VehicleRulesTest, TheSavedRecordBecomesTheVehiclesValuesAndAMissingSlotCo
     EXPECT_EQ(main.BarrelAmount(), 1);
     EXPECT_TRUE(player.currentGun);
     static_cast<void>(ground);
+}
+
+TEST_F(VehicleRulesTest, SkinsAndFlagsFollowTheRecordAndTheDefaultSkinIsTheModelsOwnPaint) {
+    ShipStats stats;
+    stats.SkinId = "Desert";
+    stats.FlagId = "Wolf";
+    stats.Save("German_PanzerIII");
+    PlayerSpawner& spawner = Build<PlayerSpawner>("{name: Start, from: Player/Spawner}");
+    RunFrames(3);
+    Player& player = *spawner.Spawned()->Find<Player>();
+    const MeshRenderer& hull = *player.GetOwner().FindInChildren<ShipInfo>()->MeshRenderer;
+    Library& library = GetWorld().GetLibrary();
+    EXPECT_EQ(hull.GetMaterial().Get(), library.FindAsset<Material>("Skins/desert").Get());
+    const MeshRenderer& cloth = *player.GetOwner().FindInChildren<Flag>()->GetOwner().Find<MeshRenderer>();
+    EXPECT_EQ(cloth.GetMaterial()->texture.Get(), Database::Instance().GetFlag("Wolf")->Texture.Get());
+
+    player.SetSkin("Camouflage");
+    EXPECT_EQ(hull.GetMaterial().Get(), library.FindAsset<Material>("Skins/desert").Get()) << "unknown: unchanged";
+    player.SetSkin("");
+    EXPECT_NE(hull.GetMaterial().Get(), library.FindAsset<Material>("Skins/desert").Get());
+    EXPECT_NE(hull.GetMaterial().Get(), library.FindAsset<Material>("Skins/olive").Get()) << "its own paint again";
+    player.SetFlag("Default");
+    EXPECT_EQ(cloth.GetMaterial()->texture.Get(), player.GetOwner().FindInChildren<Flag>()->Default.Get());
 }
 
 TEST_F(VehicleRulesTest, ABoundsBoxGivesItsNearestPointAndIsOpenOnItsFaces) {

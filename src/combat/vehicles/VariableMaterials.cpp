@@ -25,7 +25,10 @@ void VariableMaterials::SetSkin(const PlayerShipData* data, const std::string& i
     if (!skin)
         return;
     const Ref<Material> material = IsTurret ? skin->TurretMaterial : skin->SkinMaterial;
-    for (const Ref<MeshRenderer>& renderer : Renderers)
-        if (renderer)
-            renderer->SetMaterial(material);
+    if (ownPaint.empty())
+        for (const Ref<MeshRenderer>& renderer : Renderers)
+            ownPaint.push_back(renderer ? renderer->GetMaterial() : nullptr);
+    for (size_t index = 0; index < Renderers.size(); ++index)
+        if (const Ref<MeshRenderer>& renderer = Renderers[index])
+            renderer->SetMaterial(material ? material : ownPaint[index]);
 }

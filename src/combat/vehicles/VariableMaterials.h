@@ -6,6 +6,7 @@ class CharacterShip;
 class PlayerShipData;
 
 namespace engine {
+class Material;
 class MeshRenderer;
 }
 
@@ -19,7 +20,8 @@ public:
 
     static void Describe(engine::TypeBuilder<VariableMaterials>& type);
 
-    /// Nothing without data or for a skin that the vehicle does not have; an empty id is the default skin.
+    /// Nothing without data or for a skin that the vehicle does not have; an empty id is the default skin. A skin
+    /// without a material gives the parts back the paint that the model came with.
     void SetSkin(const PlayerShipData* data, const std::string& id);
 
 protected:
@@ -27,4 +29,5 @@ protected:
 
 private:
     engine::Ref<CharacterShip> _player;
+    std::vector<engine::Ref<engine::Material>> ownPaint;
 };
