@@ -125,6 +125,11 @@ TEST_F(InputTest, TiltTurnsTheCameraWithoutBuildingUpAndADisabledSourceSendsRest
     const float turned = Camera().yaw - yaw;
     RunFrames(10);
     EXPECT_NEAR(Camera().yaw - yaw, 2 * turned, 1e-3f) << "a steady tilt turns steadily";
+    Fingers().SetTilt({0, -0.5f, 0});
+    RunFrames(2);
+    const float resting = Camera().yaw;
+    RunSeconds(1);
+    EXPECT_EQ(Camera().yaw, resting) << "a device held level turns nothing";
 
     Fingers().KeyDown(Key::W);
     RunFrames(30);

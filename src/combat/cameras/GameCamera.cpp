@@ -37,7 +37,6 @@ void GameCamera::Describe(TypeBuilder<GameCamera>& type) {
     type.Field("CameraSpeedModifier", &GameCamera::CameraSpeedModifier);
     type.Field("VerticalSpeedTouch", &GameCamera::VerticalSpeedTouch);
     type.Field("VerticalSpeedTilt", &GameCamera::VerticalSpeedTilt);
-    type.Field("InitialHorizontalTiltSpeed", &GameCamera::InitialHorizontalTiltSpeed);
     type.Field("InitialVerticalTiltSpeed", &GameCamera::InitialVerticalTiltSpeed);
     type.Field("MaxYawAngle", &GameCamera::MaxYawAngle);
     type.Field("MinYawAngle", &GameCamera::MinYawAngle);
@@ -99,10 +98,8 @@ void GameCamera::EventManager_OnYAccelerationChanged(float value) {
 
 void GameCamera::OnFrame() {
     RCCCamera::OnFrame();
-    // The tilt's resting offset turns the yaw but is not kept in the input, so that it cannot build up.
-    float x = _curX;
-    if (rotateControlInput == ControlType::Tilt)
-        x += InitialHorizontalTiltSpeed;
+    // Only the latest input turns the camera: a device held still, or a source that stopped, turns nothing.
+    const float x = _curX;
     yaw += SignOf(x) * YawCurve.Evaluate(std::abs(x)) * YawPerInput * HorizontalSpeed * CameraSpeedModifier;
 
     float pitch = 0;

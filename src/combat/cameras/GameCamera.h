@@ -24,8 +24,7 @@ public:
     float VerticalSpeedTouch = 1.5f;
     float VerticalSpeedTilt = 2;
 
-    /// Added to the turn in the tilt set-up, and the resting tilt of the pitch.
-    float InitialHorizontalTiltSpeed = 3;
+    /// The resting tilt of the pitch.
     float InitialVerticalTiltSpeed = 0.5f;
 
     /// The limits of the pitch, in degrees.
