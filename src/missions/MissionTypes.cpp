@@ -11,6 +11,7 @@
 #include "missions/ending/MissionFinishEvents.h"
 #include "missions/ending/MissionStatusEvent.h"
 #include "missions/endless/EmergencyRepair.h"
+#include "missions/endless/EndlessAI.h"
 #include "missions/endless/EndlessEventsHandler.h"
 #include "missions/endless/EndlessManager.h"
 #include "missions/endless/PlayEndless.h"
@@ -32,7 +33,7 @@ void RegisterMissionTypes(engine::TypeRegistry& types) {
     types.Add<TriggerObject>();
     types.Add<SpawnerObjective, EnemySpawner, Spawner>();
     types.Add<DefendTerritoryObjective>();
-    types.Add<EndlessManager, GameStats, PlayEndless, EndlessEventsHandler, EmergencyRepair>();
+    types.Add<EndlessManager, EndlessAI, GameStats, PlayEndless, EndlessEventsHandler, EmergencyRepair>();
     types.Add<MissionFinishEvents, MissionEndScreenHandler, MissionStatusEvent, MissionEndStatusEvent>();
     types.Add<AbortMission, DifficultyFinished, GamePlayButtonUI, MissionFinishUI>();
 }

@@ -2,7 +2,7 @@
 
 #include "core/events/EventManager.h"
 #include "engine/ui/text/Terms.h"
-#include "missions/conditions/TargetCounts.h"
+#include "missions/conditions/ConditionText.h"
 #include "missions/objectives/ConvoyObjective.h"
 
 using namespace engine;
@@ -112,7 +112,8 @@ std::vector<std::string> DestroyTargetsCondition::GetPrefixes() const {
     std::vector<std::string> prefixes;
     for (size_t group = 0; group < destructibles.size(); ++group) {
         const std::string description = destructibles[group] ? destructibles[group]->Description : "";
-        prefixes.push_back((description.empty() ? Translate("Objectives/Destroy Enemies") : description) + " ");
+        prefixes.push_back((description.empty() ? Translate("Objectives/Destroy Enemies") : ShownText(description)) +
+                           " ");
         if (!useSeperateRequiredTargets)
             break;
     }

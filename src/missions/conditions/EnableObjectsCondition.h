@@ -13,7 +13,7 @@ public:
     void Begin() override;
     void Stop() override;
 
-    std::vector<std::string> GetPrefixes() const override { return {ObjectiveDescriptionKey}; }
+    std::vector<std::string> GetPrefixes() const override;
     std::vector<std::string> GetSuffix() const override { return {""}; }
 
     std::string ObjectiveDescriptionKey;

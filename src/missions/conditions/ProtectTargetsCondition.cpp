@@ -2,7 +2,7 @@
 
 #include "core/events/EventManager.h"
 #include "engine/ui/text/Terms.h"
-#include "missions/conditions/TargetCounts.h"
+#include "missions/conditions/ConditionText.h"
 #include "missions/objectives/ConvoyObjective.h"
 
 using namespace engine;
@@ -69,7 +69,7 @@ std::vector<std::string> ProtectTargetsCondition::GetPrefixes() const {
     if (first && !first->LocalisedID.empty())
         return {Translate(first->LocalisedID) + " "};
     if (first && !first->Description.empty())
-        return {first->Description + " "};
+        return {ShownText(first->Description) + " "};
     return {Translate("Objectives/Protect Targets Objective")};
 }
 
