@@ -1,6 +1,7 @@
 #include "flow/loading/LoadInScenes.h"
 
 #include "core/events/EventManager.h"
+#include "engine/behavior/BehaviorTrees.h"
 #include "engine/tween/Tweens.h"
 #include "flow/loading/LoadingScreen.h"
 #include "missions/MissionBriefing.h"
@@ -232,6 +233,7 @@ void LoadInScenes::EventManager_OnSetSpecialMission(int mission) {
 
 void LoadInScenes::EventManager_OnSetDifficulty(int difficulty) {
     LogInfo("Difficulty is now: {}", difficulty);
+    GetWorld().Get<BehaviorTrees>().SetGlobal("DifficultyLevel", Variable(difficulty));
     Difficulty = difficulty;
 }
 

@@ -11,14 +11,16 @@ class AudioSource;
 /// the volume in the plain preferences. The first player stays for the whole run.
 class HX_BgmManager : public engine::Component {
 public:
+    using BGM_Event = engine::Event<>;
+
     static constexpr const char* BGM_TYPE = "BGM_TYPE";
     static constexpr const char* BGM_VOLUME_TYPE = "BGM_VOLUME_TYPE";
     static constexpr int DefaultVolume = 6;
     static constexpr int LoudestVolume = 10;
 
     static inline engine::Ref<HX_BgmManager> instance;
-    static inline engine::Event<> BGM_ON;
-    static inline engine::Event<> BGM_OFF;
+    static inline BGM_Event BGM_ON;
+    static inline BGM_Event BGM_OFF;
 
     engine::Ref<engine::AudioClip> _backGroundMusic;
 

@@ -16,11 +16,14 @@ class UIButton;
 /// channel pop-ups. The first canvas stays for the whole run.
 class HX_CanvasController : public engine::Component {
 public:
+    using HX_Event = engine::Event<>;
+    using PauseEvent = engine::Event<std::string>;
+
     static constexpr float MINI_LOADING_TIME = 2;
 
     static inline engine::Ref<HX_CanvasController> instance;
-    static inline engine::Event<> ALL_HX_Panel_Close;
-    static inline engine::Event<std::string> ShowPausePanel;
+    static inline HX_Event ALL_HX_Panel_Close;
+    static inline PauseEvent ShowPausePanel;
 
     engine::Ref<engine::SceneObject> HomePanel;
     engine::Ref<engine::SceneObject> LoadingPanel;

@@ -5,7 +5,9 @@
 /// Shows or hides its first child, the video icon, when anyone calls ShowVideoIcon.
 class PlayVideoIcon : public engine::Component {
 public:
-    static inline engine::Event<bool> ShowPlayerVideoIcon;
+    using PlayerVideoIconEvent = engine::Event<bool>;
+
+    static inline PlayerVideoIconEvent ShowPlayerVideoIcon;
 
     engine::Ref<engine::SceneObject> _chi;
 
