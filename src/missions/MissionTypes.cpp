@@ -22,6 +22,7 @@
 #include "missions/objectives/Spawner.h"
 #include "missions/objectives/SpawnerObjective.h"
 #include "missions/objectives/TriggerObject.h"
+#include "missions/player/PlayerHealth.h"
 #include "missions/screens/GameStats.h"
 #include "missions/screens/MissionFinishUI.h"
 
@@ -35,5 +36,6 @@ void RegisterMissionTypes(engine::TypeRegistry& types) {
     types.Add<DefendTerritoryObjective>();
     types.Add<EndlessManager, EndlessAI, GameStats, PlayEndless, EndlessEventsHandler, EmergencyRepair>();
     types.Add<MissionFinishEvents, MissionEndScreenHandler, MissionStatusEvent, MissionEndStatusEvent>();
+    types.Add<PlayerHealth>();
     types.Add<AbortMission, DifficultyFinished, GamePlayButtonUI, MissionFinishUI>();
 }

@@ -32,11 +32,10 @@ TEST_F(CampaignContentTest, TheFirstMissionRunsFromTheFarmRoadToVictory) {
     DriveTo(GetWorld(), "Crossroads");
     ASSERT_TRUE(RunUntil([&] { return mission.CurrentObjectiveIndex() == 1; }, 2));
 
-    // The tanks' own health will announce them destroyed; here the test does.
     const auto& outposts = GetWorld().Find<MissionDestructibles>()->DestructibleItems();
     ASSERT_EQ(outposts.size(), 2u) << "Normal fields the Easy set";
     for (const auto& outpost : outposts)
-        EventManager::EnemyKilled(outpost);
+        outpost->GetOwner().Find<Health>()->TakeDamage(1e6f);
     EXPECT_EQ(mission.CurrentObjectiveIndex(), 2);
 
     int victories = 0;
