@@ -10,6 +10,8 @@
 #include "combat/vehicles/Ship.h"
 #include "combat/vehicles/ShipInfo.h"
 #include "combat/weapons/Fireable.h"
+#include "combat/weapons/FlamethrowerFire.h"
+#include "combat/weapons/SpecialFireable.h"
 #include "core/data/Database.h"
 #include "core/data/ShipStats.h"
 #include "engine/content/Library.h"
@@ -106,6 +108,12 @@ TEST_F(VehicleRulesTest, TheSavedRecordBecomesTheVehiclesValuesAndAMissingSlotCo
     EXPECT_FLOAT_EQ(tank.Find<Health>()->StartHealth, 35 + 60 * 0.1f);
     EXPECT_FLOAT_EQ(tank.Find<Health>()->CurrentHealth(), 35 + 60 * 0.1f);
     const Player& player = *tank.Find<Player>();
+    // The special powers scale from 35: torpedoes by half as much again.
+    const std::vector<Ref<SpecialFireable>> specials = tank.FindAll<SpecialFireable>();
+    ASSERT_EQ(specials.size(), 2u);
+    EXPECT_FLOAT_EQ(specials[0]->Damage(), 52.5f);
+    EXPECT_FLOAT_EQ(specials[1]->Damage(), 35);
+    EXPECT_TRUE(player.currentGun->Find<FlamethrowerFire>());
     ASSERT_EQ(player.Fireables().size(), 1u);
     const Fireable& main = *player.Fireables()[0];
     EXPECT_FLOAT_EQ(main.Damage(), 35 + 115 * 0.6f) << "the controllable slot at level 5";

@@ -4,8 +4,10 @@
 #include "combat/vehicles/FlagSpawner.h"
 #include "combat/vehicles/SetVehicleStats.h"
 #include "combat/weapons/Fireable.h"
+#include "combat/weapons/FlamethrowerFire.h"
 #include "combat/weapons/Gun.h"
 #include "combat/weapons/PlayerFireable.h"
+#include "combat/weapons/SpecialFireable.h"
 #include "core/data/CommanderDataObject.h"
 #include "core/data/Database.h"
 #include "core/data/PlayerShipData.h"
@@ -28,6 +30,9 @@ constexpr float PlayerGunRange = 250;
 constexpr float MechAccelerationPerSpeed = 0.35f;
 
 constexpr float SpeedBonusSeconds = 10;
+
+/// What the special weapons scale their damage from.
+constexpr float SpecialMainDamage = 35;
 constexpr int FlagSettleFrames = 3;
 
 /// What the special powers deal, when the battle asks.
@@ -67,7 +72,8 @@ void Player::OnFirstFrame() {
         SpawnShip(tank->ID);
     SetShipStats();
     playerObject = GetOwner();
-    const Ref<Fireable> first = GetOwner().Find<Fireable>();
+    // The first weapon group of the assembly: the special powers' groups sit on the template before it.
+    const Ref<Fireable> first = Fireables().empty() ? nullptr : Fireables()[0];
     if (first && !first->Guns.empty() && first->Guns[0])
         currentGun = barrelObject = first->Guns[0]->GetOwner();
 }
@@ -81,6 +87,8 @@ void Player::InitializeShip(::ShipObject& model) {
     PlayerShip::InitializeShip(model);
     if (!playerShipData)
         LogError("Player {} ship does not have PlayerShipData:", ShipID());
+    for (const Ref<SpecialFireable>& special : GetOwner().FindAll<SpecialFireable>())
+        special->InitializeSpecial(SpecialMainDamage);
     if (flagSpawner && flagSpawner->flag)
         flag = flagSpawner->flag->GetOwner();
     SpawnFlag();
@@ -200,7 +208,9 @@ std::vector<Ref<AudioClip>> Player::SetSoundForSlot(::SlotType slot) {
     return FireSoundsOf(GetProjectileForSlot(slot));
 }
 
-void Player::OnGunSpawned(Gun& /*gun*/) {}
+void Player::OnGunSpawned(Gun& gun) {
+    gun.GetOwner().Add<FlamethrowerFire>();
+}
 
 void Player::SetShipLayer(SceneObject& model) {
     const int layer = GetWorld().GetLayers().Index("Player");
