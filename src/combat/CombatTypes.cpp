@@ -16,6 +16,7 @@
 #include "combat/damage/GroundDeath.h"
 #include "combat/damage/Health.h"
 #include "combat/damage/PlayDeathFX.h"
+#include "combat/damage/ShipDeath.h"
 #include "combat/damage/ShipSinkEffect.h"
 #include "combat/damage/TankDeath.h"
 #include "combat/damage/TimedDestroyer.h"
@@ -29,6 +30,7 @@
 #include "combat/effects/CarEffects.h"
 #include "combat/effects/Effect.h"
 #include "combat/effects/EffectHandler.h"
+#include "combat/effects/FXShipSpeed.h"
 #include "combat/effects/FadeInFadeOutImage.h"
 #include "combat/effects/LookRotation.h"
 #include "combat/effects/ObjectRotator.h"
@@ -154,5 +156,6 @@ void RegisterCombatTypes(engine::TypeRegistry& types) {
     types.Add<Impl::EffectHandlerCollection, Impl::EffectsHandler, Impl::CarEffects, Taldorin::ShaderFx::WaveFx>();
     types.Add<FadeInFadeOutImage, ScaleInScaleOutObject, TextShakeEffect, BlingShaderAnim, WaterFallowSmooth>();
     types.Add<WaterLichtSource, Rotate, ObjectRotator, LookRotation, CameraFacingBillboard, Ball>();
+    types.Add<FXShipSpeed, ShipDeath>();
     types.Add<Death, GroundDeath, TankDeath, ShipSinkEffect, PlayDeathFX, AutoDestroy, TimedDestroyer>();
 }

@@ -11,7 +11,7 @@ void CombatTest::SetUp() {
     WorldTest::SetUp();
     Build(R"([{name: Pools, SpawnPool: {PoolName: Projectiles}, SpawnManager: {}},
               {name: Ships, SpawnPool: {PoolName: Ships}},
-              {name: Ground, layer: Ground, BoxCollider: {Size: [800, 2, 800], Center: [0, -1, 0]}}])");
+              {name: Ground, layer: Ground, BoxCollider: {Size: [4000, 2, 4000], Center: [0, -1, 0]}}])");
     RunFrames();
 }
 

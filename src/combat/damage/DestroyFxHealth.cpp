@@ -55,8 +55,9 @@ void DestroyFxHealth::OnEnabled() {
 
 void DestroyFxHealth::OnDestroyed() {
     _NewDestroyMaterial.reset();
-    if (explosionParticle)
-        explosionParticle->GetOwner().Destroy();
+    // The whole explosion goes with the wreck, with whatever fire and smoke it left burning.
+    if (explosion)
+        explosion->Destroy();
 }
 
 void DestroyFxHealth::StopDriving() {
@@ -98,6 +99,7 @@ void DestroyFxHealth::PlayExplosionParticle() {
     if (!Explosion)
         return;
     SceneObject& copy = GetWorld().Spawn(*Explosion);
+    explosion = copy;
     copy.GetTransform().SetLocalPosition(Vec3(0));
     explosionParticle = copy.FindInChildren<ParticleEmitter>(Search::IncludeInactive);
     if (!explosionParticle)

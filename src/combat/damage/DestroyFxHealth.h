@@ -57,4 +57,5 @@ private:
 
     std::unique_ptr<engine::Material> _NewDestroyMaterial;
     engine::Ref<engine::ParticleEmitter> explosionParticle;
+    engine::Ref<engine::SceneObject> explosion;
 };

@@ -43,6 +43,7 @@ void Gun::Describe(TypeBuilder<Gun>& type) {
     type.Field("RotateSpeedY", &Gun::RotateSpeedY);
     type.Field("RotateSpeedX", &Gun::RotateSpeedX);
     type.Field("MuzzleFlashes", &Gun::MuzzleFlashes);
+    type.Field("MuzzleFlash", &Gun::MuzzleFlash);
     type.Field("DoDebug", &Gun::DoDebug);
     type.Field("LockRotation", &Gun::LockRotation);
     type.Field("RotationLimit", &Gun::RotationLimit);
@@ -60,6 +61,21 @@ Transform& Gun::Parent() {
     if (!_parent)
         _parent = GetTransform().Root();
     return *_parent;
+}
+
+void Gun::OnWake() {
+    if (!MuzzleFlashes.empty() || !MuzzleFlash)
+        return;
+    for (const Ref<Transform>& muzzle : FirePositions) {
+        if (!muzzle)
+            continue;
+        SceneObject& flash = GetWorld().Spawn(*MuzzleFlash, muzzle);
+        flash.GetTransform().SetLocalPosition(Vec3(0));
+        flash.GetTransform().SetLocalRotation(Quat());
+        if (const Ref<ParticleEmitter> emitter = flash.FindInChildren<ParticleEmitter>(Search::IncludeInactive))
+            MuzzleFlashes.push_back(emitter);
+        flash.SetActive(false);
+    }
 }
 
 void Gun::OnEnabled() {

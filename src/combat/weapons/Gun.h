@@ -33,6 +33,10 @@ public:
     float RotateSpeedY = 300;
     float RotateSpeedX = 20;
     std::vector<engine::Ref<engine::ParticleEmitter>> MuzzleFlashes;
+
+    /// Copied to every muzzle when the gun wakes without flashes of its own, since models name their muzzles
+    /// differently.
+    engine::Ref<engine::SceneObject> MuzzleFlash;
     bool DoDebug = false;
 
     /// The gun never turns.
@@ -96,6 +100,7 @@ public:
     bool IsPlayer() const { return isPlayer; }
 
 protected:
+    void OnWake() override;
     void OnEnabled() override;
     void OnFirstFrame() override;
     void OnFrame() override;
