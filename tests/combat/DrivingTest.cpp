@@ -3,6 +3,7 @@
 #include "combat/vehicles/Player.h"
 #include "combat/vehicles/PlayerSpawner.h"
 #include "combat/vehicles/VehicleTouchInput.h"
+#include "core/data/ShipStats.h"
 #include "core/events/EventManager.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -85,6 +86,29 @@ TEST_F(DrivingTest, TheTankClimbsTheHillsAndStaysOnItsTracks) {
                                                           100, GetWorld().GetLayers().Mask({"Ground"}));
     ASSERT_TRUE(ground);
     EXPECT_NEAR(tank.GetTransform().Position().y, ground->point.y, 1) << "neither floats nor sinks";
+}
+
+TEST_F(DrivingTest, HardTurnsAtTopSpeedOverTheHillsDoNotRollTheTank) {
+    // The fastest tank, fully upgraded: 15 metres a second.
+    ShipStats stats;
+    stats.Upgrades = {{5, UpgradeSlotType::Speed}};
+    stats.Save("UK_Cromwell");
+    Account::Instance().SetCurrentShipIndex(12);
+    SceneObject& tank = Spawn(120, 120, 30);
+    ASSERT_EQ(tank.Find<Player>()->ShipID(), "UK_Cromwell");
+    EXPECT_FLOAT_EQ(tank.Find<WheeledVehicle>()->TopSpeedForward, 15);
+    Keys().KeyDown(Key::W);
+    float lowest = 1;
+    for (int turn = 0; turn < 12; ++turn) {
+        const Key side = turn % 2 ? Key::A : Key::D;
+        Keys().KeyDown(side);
+        for (int frame = 0; frame < 120; ++frame) {
+            RunFrames(1);
+            lowest = std::min(lowest, tank.GetTransform().Up().y);
+        }
+        Keys().KeyUp(side);
+    }
+    EXPECT_GT(lowest, 0.6f);
 }
 
 TEST_F(DrivingTest, TheCameraFollowsBehindWithoutJitter) {

@@ -2,6 +2,7 @@
 #include "combat/vehicles/MechPlayerInput.h"
 #include "combat/vehicles/PlayerSpawner.h"
 #include "core/events/EventManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Walker.h"
@@ -52,6 +53,10 @@ TEST_F(MechTest, TheSpawnerGivesAWalkingVehicleLegsAndItWalksWhereTheStickPoints
     GetWorld().Get<Input>().KeyDown(Key::W);
     RunSeconds(4);
     EXPECT_NEAR(GroundSpeed(), 0.175f * Walker::SpeedPerAcceleration, 1.5f);
+    const Ref<Animator> legs = Mech().FindInChildren<Animator>();
+    ASSERT_TRUE(legs);
+    EXPECT_EQ(legs->CurrentState(), "Walk");
+    EXPECT_GT(legs->GetFloat("Movement"), 0.9f);
     const Vec3 walked = Mech().GetTransform().Position() - start;
     EXPECT_GT(walked.z, 15) << "walks along the camera's heading";
     EXPECT_NEAR(walked.x, 0, 3);
