@@ -13,6 +13,7 @@
 #include "missions/endless/EmergencyRepair.h"
 #include "missions/endless/EndlessAI.h"
 #include "missions/endless/EndlessEventsHandler.h"
+#include "missions/endless/EndlessFinishUI.h"
 #include "missions/endless/EndlessManager.h"
 #include "missions/endless/PlayEndless.h"
 #include "missions/objectives/ConvoyObjective.h"
@@ -37,5 +38,5 @@ void RegisterMissionTypes(engine::TypeRegistry& types) {
     types.Add<EndlessManager, EndlessAI, GameStats, PlayEndless, EndlessEventsHandler, EmergencyRepair>();
     types.Add<MissionFinishEvents, MissionEndScreenHandler, MissionStatusEvent, MissionEndStatusEvent>();
     types.Add<PlayerHealth>();
-    types.Add<AbortMission, DifficultyFinished, GamePlayButtonUI, MissionFinishUI>();
+    types.Add<AbortMission, DifficultyFinished, GamePlayButtonUI, MissionFinishUI, EndlessFinishUI>();
 }
