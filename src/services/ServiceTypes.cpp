@@ -1,6 +1,8 @@
 #include "services/ServiceTypes.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "services/adverts/HouseBanner.h"
+#include "services/adverts/tq_interstitial.h"
 #include "services/publisher/CleanPackageData.h"
 #include "services/publisher/ClickAD.h"
 #include "services/publisher/HX_BgmManager.h"
@@ -23,4 +25,5 @@ void RegisterServiceTypes(engine::TypeRegistry& types) {
     types.Add<PopComponent, PopMananager, PopOutManager, ClickAD, CleanPackageData, MobileComponent>();
     types.Add<MoreGameManager, PolicyManager, EmailManager, PlayVideoIcon>();
     types.Add<RateScreen, ShowLeaderboardsUI, ShowAchievementsUI, FacebookButton>();
+    types.Add<tq_interstitial, tq_owninterstitial, tq_interstitialingame, tq_banner, tq_moregames, tq_adtester>();
 }
