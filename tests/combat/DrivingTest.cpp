@@ -1,3 +1,4 @@
+#include "combat/Battlefield.h"
 #include "combat/cameras/GameCamera.h"
 #include "combat/input/CustomJoystick.h"
 #include "combat/vehicles/Player.h"
@@ -11,32 +12,14 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "flow/account/Account.h"
-#include "support/WorldTest.h"
 
 using namespace engine;
 
 namespace {
 
 /// The player's tank on the first campaigns' land, behind the battle's own camera and controls.
-class DrivingTest : public WorldTest {
+class DrivingTest : public Battlefield {
 protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        LoadScene("Level_Scene");
-        LoadScene("Essentials");
-    }
-
-    /// Spawns the account's vehicle on the ground at (x, z), facing along the yaw.
-    SceneObject& Spawn(float x, float z, float yaw = 0) {
-        const auto ground = GetWorld().Get<Physics>().CastRay({{x, 200, z}, {0, -1, 0}}, 400);
-        EXPECT_TRUE(ground);
-        const float y = ground ? ground->point.y + 0.3f : 0;
-        PlayerSpawner& spawner = Build<PlayerSpawner>(
-            fmt::format("{{name: Start, from: Player/Spawner, position: [{}, {}, {}], rotation: {}}}", x, y, z, yaw));
-        RunSeconds(1);
-        return *spawner.Spawned();
-    }
-
     Input& Keys() { return GetWorld().Get<Input>(); }
 
     float Speed(SceneObject& tank) { return tank.Find<WheeledVehicle>()->Speed(); }

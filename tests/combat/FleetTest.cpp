@@ -1,3 +1,4 @@
+#include "combat/Battlefield.h"
 #include "combat/damage/Health.h"
 #include "combat/vehicles/CharacterShip.h"
 #include "combat/vehicles/Enemy.h"
@@ -12,28 +13,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "flow/account/Account.h"
-#include "support/WorldTest.h"
 
 using namespace engine;
 
 namespace {
 
 /// Every vehicle of the database on the first campaigns' land.
-class FleetTest : public WorldTest {
-protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        LoadScene("Level_Scene");
-        LoadScene("Essentials");
-    }
-
-    float GroundAt(float x, float z) {
-        return GetWorld()
-            .Get<Physics>()
-            .CastRay({{x, 200, z}, {0, -1, 0}}, 400, GetWorld().GetLayers().Mask({"Ground"}))
-            ->point.y;
-    }
-};
+class FleetTest : public Battlefield {};
 
 TEST_F(FleetTest, EveryGarageVehicleDrivesOrWalksFromTheOneSpawner) {
     Database& database = Database::Instance();
@@ -46,10 +32,7 @@ TEST_F(FleetTest, EveryGarageVehicleDrivesOrWalksFromTheOneSpawner) {
         ASSERT_TRUE(database.GetTankData(index)) << index;
         Account::Instance().SetCurrentShipIndex(index);
         const float x = -300 + static_cast<float>(index) * 12;
-        PlayerSpawner& spawner = Build<PlayerSpawner>(
-            fmt::format("{{name: Start{}, from: Player/Spawner, position: [{}, {}, -250], rotation: 0}}", index, x,
-                        GroundAt(x, -250) + 0.2f));
-        RunSeconds(0.5);
+        PlayerSpawner& spawner = PlaceSpawner(x, -250);
         SceneObject& vehicle = *spawner.Spawned();
         const std::string& id = vehicle.Find<CharacterShip>()->ShipID();
         EXPECT_EQ(id, database.Tanks[static_cast<size_t>(index)].ID);
@@ -91,10 +74,8 @@ TEST_F(FleetTest, AComputerDrivenUnitTakesItsStrengthFromItsFiguresAndTheDifficu
 
 TEST_F(FleetTest, ATankOnItsRoofIsPutBackOnItsTracks) {
     Account::Instance().SetCurrentShipIndex(0);
-    PlayerSpawner& spawner = Build<PlayerSpawner>(
-        fmt::format("{{name: Start, from: Player/Spawner, position: [-250, {}, -240]}}", GroundAt(-250, -240) + 0.2f));
-    RunSeconds(1);
-    SceneObject& tank = *spawner.Spawned();
+    SceneObject& tank = Spawn(-250, -240);
+    RunSeconds(0.5);
     const Vec3 at = tank.GetTransform().Position();
     tank.GetTransform().SetEuler({0, 30, 180});
     tank.Find<Body>()->Teleport(at + Vec3(0, 2.6f, 0));

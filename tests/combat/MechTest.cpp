@@ -1,3 +1,4 @@
+#include "combat/Battlefield.h"
 #include "combat/vehicles/MechPlayer.h"
 #include "combat/vehicles/MechPlayerInput.h"
 #include "combat/vehicles/PlayerSpawner.h"
@@ -10,36 +11,30 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "flow/account/Account.h"
-#include "support/WorldTest.h"
 
 using namespace engine;
 
 namespace {
 
 /// The first of the garage's mechs on the first campaigns' land, through the one spawner that battles place.
-class MechTest : public WorldTest {
+class MechTest : public Battlefield {
 protected:
     static constexpr int FirstMech = 7;
 
     void SetUp() override {
-        WorldTest::SetUp();
-        LoadScene("Level_Scene");
-        LoadScene("Essentials");
+        Battlefield::SetUp();
         Account::Instance().SetCurrentShipIndex(FirstMech);
-        const auto ground = GetWorld().Get<Physics>().CastRay({{-250, 200, -240}, {0, -1, 0}}, 400);
-        ASSERT_TRUE(ground);
-        spawner = &Build<PlayerSpawner>(fmt::format(
-            "{{name: Start, from: Player/Spawner, position: [-250, {}, -240], rotation: 0}}", ground->point.y + 0.2f));
-        RunSeconds(1);
+        mech = &Spawn(-250, -240);
+        RunSeconds(0.5);
     }
 
-    SceneObject& Mech() { return *spawner->Spawned(); }
+    SceneObject& Mech() { return *mech; }
     float GroundSpeed() {
         const Vec3 velocity = Mech().Find<Walker>()->Velocity();
         return Length(Vec3(velocity.x, 0, velocity.z));
     }
 
-    PlayerSpawner* spawner = nullptr;
+    SceneObject* mech = nullptr;
 };
 
 TEST_F(MechTest, TheSpawnerGivesAWalkingVehicleLegsAndItWalksWhereTheStickPoints) {
