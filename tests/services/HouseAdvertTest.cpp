@@ -74,8 +74,8 @@ protected:
     }
 
     /// Requests run in real time: frames go on while the test waits for the server.
-    bool WaitFor(const std::function<bool()>& condition) {
-        for (int tries = 0; tries < 300 && !condition(); ++tries) {
+    bool WaitFor(const std::function<bool()>& condition, int patience = 300) {
+        for (int tries = 0; tries < patience && !condition(); ++tries) {
             RunFrames();
             std::this_thread::sleep_for(10ms);
         }
@@ -99,8 +99,7 @@ protected:
 
 TEST_F(HouseAdvertTest, TheFirstStartOnlyChecksAndALaterOneShowsTheAdvertAndReportsIt) {
     Place();
-    ASSERT_TRUE(WaitFor([&] { return Requests().size() == 1; }));
-    RunSeconds(0.2);
+    ASSERT_TRUE(WaitFor([&] { return HouseAdSettings::showadcompany == 3; }));
     EXPECT_EQ(Requests()[0], "/loadbanner.php?installcheck=1&spotid=&adid=&bid=com.taldorin.tanks&deviceid=");
     EXPECT_EQ(HouseAdSettings::showadcompany, 3);
     EXPECT_EQ(HouseAdSettings::addcomarray.size(), 3u);
@@ -140,7 +139,8 @@ TEST_F(HouseAdvertTest, RubbishRepliesAndForbiddenPicturesLeaveTheGameRunning) {
         Place();
         const size_t before = Requests().size();
         ASSERT_TRUE(WaitFor([&] { return Requests().size() > before; }));
-        RunSeconds(0.5);
+        // Long enough in real time for any reply to have been read.
+        WaitFor([] { return false; }, 40);
         EXPECT_FALSE(GetWorld().FindByName("Shown"));
         EXPECT_EQ(GetWorld().GetClock().Scale(), 1);
     }
