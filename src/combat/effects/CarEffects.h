@@ -18,6 +18,11 @@ public:
 
     static void Describe(engine::TypeBuilder<CarEffects>& type);
 
+    engine::Ref<EffectHandlerBase> CollisionHit() const { return _collisionHit; }
+    engine::Ref<EffectHandlerBase> CollisionCriticalHit() const { return _collisionCriticalHit; }
+    engine::Ref<EffectHandlerBase> CollisionLooping() const { return _collisionLooping; }
+    const std::vector<engine::Ref<EffectHandlerBase>>& ExhaustSmokes() const { return _exhaustSmokes; }
+
     /// The exhaust smokes act on every exhaust, the others on their own id.
     void Play(EffectType type);
     void Play(EffectType type, engine::Vec3 position);

@@ -11,7 +11,7 @@ void EffectHandlerCollection::Describe(TypeBuilder<EffectHandlerCollection>& typ
 
 void EffectHandlerCollection::Debug(std::string_view message) const {
     if (_isDebugging)
-        LogInfo("<color=orange>{}</color> - <b>{}</b>", LogName(), message);
+        LogInfo("<color=orange>{0}</color> - <b>{1}</b>", LogName(), message);
 }
 
 void EffectHandlerCollection::Instantiation(bool debug) {

@@ -14,7 +14,7 @@ void EffectsHandler::Describe(TypeBuilder<EffectsHandler>& type) {
 
 void EffectsHandler::Debug(std::string_view message) const {
     if (_isDebugging)
-        LogInfo("<color=blue>{}</color> - <b>{}</b>", LogName(), message);
+        LogInfo("<color=blue>{0}</color> - <b>{1}</b>", LogName(), message);
 }
 
 void EffectsHandler::OnWake() {
