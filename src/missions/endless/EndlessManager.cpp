@@ -2,6 +2,7 @@
 
 #include "combat/vehicles/Player.h"
 #include "combat/vehicles/PlayerSpawner.h"
+#include "combat/weapons/shells/Projectile.h"
 #include "core/events/EventManager.h"
 #include "engine/math/Random.h"
 #include "engine/scene/World.h"
@@ -260,11 +261,9 @@ void EndlessManager::LoadNextWave() {
 
 void EndlessManager::ClearField() {
     ResetPlayer();
-    std::vector<Ref<SceneObject>> objects;
-    GetWorld().Visit(Search::ActiveOnly, [&](SceneObject& object) { return objects.emplace_back(&object), true; });
-    for (const Ref<SceneObject>& object : objects)
-        if (object)
-            object->Send("DoSelfDestruct");
+    for (const Ref<Projectile>& shell : GetWorld().FindAll<Projectile>())
+        if (shell)
+            shell->DoSelfDestruct();
     for (const Ref<SceneObject>& enemy : GetWorld().FindAllByTag(EnemyTag))
         if (enemy)
             enemy->Destroy();

@@ -114,33 +114,25 @@ void MissionFinishUI::SetBarStats(StatsBar& bar, float delay, int cash, int gold
 }
 
 void MissionFinishUI::PulseEffect(StatsBar& display, int cash, int gold, float delay) {
-    StatsBar* shown = &display;
-    if (display.CashObject && static_cast<float>(cash) != display.CurrentCashCount) {
-        if (display.CashText)
-            display.CashText->SetText(Money(display.CurrentCashCount));
-        _tweenPool.emplace_back(
-            &Tweens::PunchScale(*display.CashObject, PulsePunch, PulseSeconds, PulseVibrato, PulseElasticity)
-                 .SetDelay(delay)
-                 .InRealTime()
-                 .OnStart({this, [shown, cash] {
-                               shown->CurrentCashCount = static_cast<float>(cash);
-                               if (shown->CashText)
-                                   shown->CashText->SetText(Money(static_cast<float>(cash)));
-                           }}));
-    }
-    if (display.GoldObject && static_cast<float>(gold) != display.CurrentGoldCount) {
-        if (display.GoldText)
-            display.GoldText->SetText(Money(display.CurrentGoldCount));
-        _tweenPool.emplace_back(
-            &Tweens::PunchScale(*display.GoldObject, PulsePunch, PulseSeconds, PulseVibrato, PulseElasticity)
-                 .SetDelay(delay)
-                 .InRealTime()
-                 .OnStart({this, [shown, gold] {
-                               shown->CurrentGoldCount = static_cast<float>(gold);
-                               if (shown->GoldText)
-                                   shown->GoldText->SetText(Money(static_cast<float>(gold)));
-                           }}));
-    }
+    Pulse(display.CashObject, display.CashText, display.CurrentCashCount, cash, delay);
+    Pulse(display.GoldObject, display.GoldText, display.CurrentGoldCount, gold, delay);
+}
+
+void MissionFinishUI::Pulse(const Ref<Transform>& object, const Ref<Label>& text, float& shown, int value,
+                            float delay) {
+    if (!object || static_cast<float>(value) == shown)
+        return;
+    if (text)
+        text->SetText(Money(shown));
+    float* count = &shown;
+    _tweenPool.emplace_back(&Tweens::PunchScale(*object, PulsePunch, PulseSeconds, PulseVibrato, PulseElasticity)
+                                 .SetDelay(delay)
+                                 .InRealTime()
+                                 .OnStart({this, [count, text, value] {
+                                               *count = static_cast<float>(value);
+                                               if (text)
+                                                   text->SetText(Money(static_cast<float>(value)));
+                                           }}));
 }
 
 void MissionFinishUI::ShowBalances(StatsBar& display) {

@@ -86,4 +86,9 @@ protected:
     int _repairCost = 500;
     int softBonus = 0;
     int hardBonus = 0;
+
+private:
+    /// One figure of PulseEffect.
+    void Pulse(const engine::Ref<engine::Transform>& object, const engine::Ref<engine::Label>& text, float& shown,
+               int value, float delay);
 };
