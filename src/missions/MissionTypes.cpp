@@ -2,6 +2,7 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "missions/Mission.h"
+#include "missions/MissionBriefing.h"
 #include "missions/SpecialMission.h"
 #include "missions/ending/AbortMission.h"
 #include "missions/ending/DifficultyFinished.h"
@@ -24,7 +25,10 @@
 #include "missions/objectives/SpawnerObjective.h"
 #include "missions/objectives/TriggerObject.h"
 #include "missions/player/PlayerHealth.h"
+#include "missions/screens/CanPlayMission.h"
+#include "missions/screens/CanPlaySpecialMission.h"
 #include "missions/screens/GameStats.h"
+#include "missions/screens/MissionDescriptions.h"
 #include "missions/screens/MissionFinishUI.h"
 
 void RegisterMissionTypes(engine::TypeRegistry& types) {
@@ -39,4 +43,6 @@ void RegisterMissionTypes(engine::TypeRegistry& types) {
     types.Add<MissionFinishEvents, MissionEndScreenHandler, MissionStatusEvent, MissionEndStatusEvent>();
     types.Add<PlayerHealth>();
     types.Add<AbortMission, DifficultyFinished, GamePlayButtonUI, MissionFinishUI, EndlessFinishUI>();
+    types.Add<AbortMission, DifficultyFinished, GamePlayButtonUI, MissionFinishUI>();
+    types.Add<MissionBriefing, CanPlayMission, CanPlaySpecialMission, MissionDescriptions>();
 }

@@ -275,6 +275,7 @@ void LoadInScenes::EventManager_OnRestartEndless() {
 void LoadInScenes::EventManager_OnLoadMenu() {
     UnloadBaseScenes();
     LoadingScreen::Instance().LoadingMenu = true;
+    MissionBriefing::loadToMenu = true;
     UnloadMissionScenes(currentMission, currentCampaign, true);
     UnloadEndless();
     SetTimeScale(1);
