@@ -17,6 +17,21 @@
 #include "missions/endless/EndlessFinishUI.h"
 #include "missions/endless/EndlessManager.h"
 #include "missions/endless/PlayEndless.h"
+#include "missions/hud/AudioSequencePlayer.h"
+#include "missions/hud/BoostButton.h"
+#include "missions/hud/BossSliderUI.h"
+#include "missions/hud/ConvoyUI.h"
+#include "missions/hud/GameRadar.h"
+#include "missions/hud/HudObjective.h"
+#include "missions/hud/MissionObjectiveUI.h"
+#include "missions/hud/MissionTimeSliderUI.h"
+#include "missions/hud/ObjectiveIcon.h"
+#include "missions/hud/PickupMessage.h"
+#include "missions/hud/PowerUpsEvent.h"
+#include "missions/hud/SpecialTurretFireButton.h"
+#include "missions/hud/Status.h"
+#include "missions/hud/Targetting.h"
+#include "missions/hud/TempFireButtonFix.h"
 #include "missions/objectives/ConvoyObjective.h"
 #include "missions/objectives/DefendTerritoryObjective.h"
 #include "missions/objectives/EnemySpawner.h"
@@ -25,11 +40,19 @@
 #include "missions/objectives/SpawnerObjective.h"
 #include "missions/objectives/TriggerObject.h"
 #include "missions/player/PlayerHealth.h"
+#include "missions/screens/CameraSensitivity.h"
 #include "missions/screens/CanPlayMission.h"
 #include "missions/screens/CanPlaySpecialMission.h"
+#include "missions/screens/ControlPicker.h"
+#include "missions/screens/ControlsUI.h"
 #include "missions/screens/GameStats.h"
 #include "missions/screens/MissionDescriptions.h"
 #include "missions/screens/MissionFinishUI.h"
+#include "missions/tutorial/GUIInputController.h"
+#include "missions/tutorial/ShowTutorialButton.h"
+#include "missions/tutorial/SteeringTutorial.h"
+#include "missions/tutorial/TutorialUI.h"
+#include "missions/tutorial/UIPageSequence.h"
 
 void RegisterMissionTypes(engine::TypeRegistry& types) {
     types.Add<Mission>();
@@ -45,4 +68,10 @@ void RegisterMissionTypes(engine::TypeRegistry& types) {
     types.Add<AbortMission, DifficultyFinished, GamePlayButtonUI, MissionFinishUI, EndlessFinishUI>();
     types.Add<AbortMission, DifficultyFinished, GamePlayButtonUI, MissionFinishUI>();
     types.Add<MissionBriefing, CanPlayMission, CanPlaySpecialMission, MissionDescriptions>();
+    types.Add<ControlsUI, ControlPicker, CameraSensitivity, AudioSequencePlayer, Targetting>();
+    types.Add<MissionObjectiveUI, MissionTimeSliderUI, Taldorin::Hud::HudObjective, Taldorin::Hud::ObjectiveIcon>();
+    types.Add<Radar, GameRadar, Taldorin::UI::Status, BossSliderUI, ConvoyUI, PickupMessage>();
+    types.Add<SpecialTurretFireButton, BoostButton, PowerUpsEvent, TempFireButtonFix>();
+    types.Add<UIPageSequence, SteeringTutorial, GUIInputController, Taldorin::UI::TutorialUI>();
+    types.Add<Taldorin::UI::ShowTutorialButton>();
 }

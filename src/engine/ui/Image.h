@@ -28,6 +28,9 @@ public:
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float value);
 
+    Sweep GetSweep() const { return sweep; }
+    void SetSweep(Sweep value) { sweep = value; }
+
 protected:
     void Fill(Figure& figure, const FigureSetting& setting) override;
     std::uint64_t Stamp() const override;

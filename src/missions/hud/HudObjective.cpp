@@ -1,0 +1,179 @@
+#include "missions/hud/HudObjective.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Box.h"
+#include "engine/ui/Canvas.h"
+#include "missions/hud/ObjectiveIcon.h"
+
+using namespace engine;
+
+namespace Taldorin::Hud {
+
+namespace {
+
+float Degrees(float radians) {
+    return glm::degrees(radians);
+}
+
+Vec2 Half(Vec2 screen) {
+    return {std::floor(screen.x / 2), std::floor(screen.y / 2)};
+}
+
+Vec2 ClampToMargin(Vec2 point, Vec2 screen, Vec2 margin) {
+    return {std::clamp(point.x, margin.x, std::max(margin.x, screen.x - margin.x)),
+            std::clamp(point.y, margin.y, std::max(margin.y, screen.y - margin.y))};
+}
+
+float ArrowAngle(Alignment alignment) {
+    switch (alignment) {
+    case Alignment::Left: return -90;
+    case Alignment::Right: return 90;
+    case Alignment::Top: return 180;
+    default: return 0;
+    }
+}
+
+}
+
+void HudObjective::Describe(TypeBuilder<HudObjective>& type) {
+    type.Field("UnitScale", &HudObjective::UnitScale);
+    type.Field("UnitType", &HudObjective::UnitType);
+    type.Field("Offset", &HudObjective::Offset);
+    type.Field("Camera", &HudObjective::Camera);
+}
+
+Ref<HudObjective> HudObjective::Instance(World& world) {
+    if (!instance)
+        instance = world.Find<HudObjective>();
+    return instance;
+}
+
+void HudObjective::OnWake() {
+    instance = this;
+}
+
+float HudObjective::AngleOf(Vec2 point, Vec2 screen) {
+    const Vec2 half = Half(screen);
+    return Degrees(std::atan2(half.y - point.y, half.x - point.x));
+}
+
+Alignment HudObjective::AlignmentOf(float angle, Vec2 screen) {
+    const float a = Degrees(std::atan2(screen.x, screen.y)) + 90;
+    const float b = 180 - a;
+    if (b < angle && angle < a)
+        return Alignment::Bottem;
+    if (-a < angle && angle < -b)
+        return Alignment::Top;
+    if (std::abs(angle) < b)
+        return Alignment::Left;
+    if (std::abs(angle) > a)
+        return Alignment::Right;
+    return Alignment::None;
+}
+
+Vec2 HudObjective::EdgePoint(float angle, Alignment alignment, Vec2 screen, Vec2 margin) {
+    const Vec2 half = Half(screen);
+    const auto tan = [](float degrees) { return std::tan(glm::radians(degrees)); };
+    Vec2 point;
+    switch (alignment) {
+    case Alignment::Left: point = {0, half.y + half.x * tan(-angle)}; break;
+    case Alignment::Right: point = {screen.x, half.y + half.x * tan(angle)}; break;
+    case Alignment::Top: point = {half.x + half.y * tan(90 - angle), screen.y}; break;
+    case Alignment::Bottem: point = {half.x + half.y * tan(angle + 90), 0}; break;
+    case Alignment::None: return {0, 0};
+    }
+    point = glm::clamp(point, Vec2(0), screen);
+    return ClampToMargin(point, screen, margin);
+}
+
+void HudObjective::RegisterIcon(ObjectiveIcon& marker) {
+    if (std::ranges::find(icons, Ref<ObjectiveIcon>(&marker)) != icons.end())
+        return;
+    const Ref<SceneObject> screenIcon = marker.Icon();
+    if (!screenIcon) {
+        LogWarning("UIIcon is NULL");
+        return;
+    }
+    screenIcon->SetParent(GetTransform(), Keep::LocalPose);
+    screenIcon->GetTransform().SetLocalPosition(Vec3(0));
+    screenIcon->GetTransform().SetLocalScale(Vec3(1));
+    screenIcon->GetTransform().SetLocalRotation(Quat(1, 0, 0, 0));
+    screenIcon->SetActive(true);
+    icons.push_back(&marker);
+}
+
+void HudObjective::RemoveIcon(ObjectiveIcon& marker) {
+    if (const Ref<SceneObject> screenIcon = marker.Icon())
+        screenIcon->SetActive(false);
+    std::erase(icons, Ref<ObjectiveIcon>(&marker));
+}
+
+void HudObjective::OnLateFrame() {
+    const Ref<engine::Camera> camera = Camera ? Camera : Camera::Main(GetWorld());
+    if (!camera)
+        return;
+    std::erase_if(icons, [](const Ref<ObjectiveIcon>& icon) { return !icon; });
+    const Vec3 eye = camera->GetTransform().Position();
+    std::ranges::sort(icons, std::greater{}, [&](const Ref<ObjectiveIcon>& icon) {
+        return glm::dot(icon->GetTransform().Position() - eye, icon->GetTransform().Position() - eye);
+    });
+    const Ref<Canvas> canvas = GetOwner().FindInParents<Canvas>();
+    const float scale = canvas ? canvas->GetTransform().LocalScale().x : 1;
+    const Vec2 screen = GetWorld().Get<Screen>().Size();
+    for (size_t index = 0; index < icons.size(); ++index) {
+        ObjectiveIcon& icon = *icons[index];
+        if (const Ref<SceneObject> screenIcon = icon.Icon())
+            screenIcon->SetSiblingIndex(static_cast<int>(index));
+        Place(icon, *camera, screen, scale);
+    }
+}
+
+void HudObjective::Place(ObjectiveIcon& icon, const engine::Camera& camera, Vec2 screen, float scale) {
+    const Ref<SceneObject> screenIcon = icon.Icon();
+    if (!screenIcon)
+        return;
+    const Vec2 margin = Offset * scale + icon.ScreenOffset * scale;
+    const Transform& eye = camera.GetTransform();
+    const Vec3 target = icon.GetTransform().Position();
+    const Vec3 toTarget = target - eye.Position();
+    const Vec3 forward = eye.Forward();
+
+    const auto project = [&](Vec3 point, bool& clamped) {
+        Vec3 viewport = camera.WorldToViewport(point);
+        const Vec2 inside = glm::clamp(Vec2(viewport), Vec2(0), Vec2(1));
+        clamped = inside != Vec2(viewport);
+        return ClampToMargin(inside * screen, screen, margin);
+    };
+
+    Vec2 point;
+    Alignment alignment = Alignment::Bottem;
+    float arrow = 0;
+    if (glm::dot(toTarget, forward) > 0) {
+        bool clamped = false;
+        point = project(target, clamped);
+        icon.SetArrowActive(clamped);
+        if (clamped) {
+            alignment = AlignmentOf(AngleOf(point, screen), screen);
+            arrow = ArrowAngle(alignment);
+        }
+    } else {
+        const float length = glm::length(toTarget);
+        const Vec3 mirrored = glm::reflect(length > 0 ? toTarget / length : Vec3(0), forward);
+        bool clamped = false;
+        const Vec2 behind = project(eye.Position() + mirrored * length, clamped);
+        const float angle = AngleOf(behind, screen);
+        point = EdgePoint(angle, AlignmentOf(angle, screen), screen, margin);
+        alignment = AlignmentOf(AngleOf(point, screen), screen);
+        arrow = ArrowAngle(alignment);
+        icon.SetArrowActive(true);
+    }
+    screenIcon->GetTransform().SetPosition({point.x, point.y, 0});
+    icon.SetArrowRotation(arrow + icon.AngleOffset);
+    icon.SetTextAlignment(alignment);
+    icon.SetUnit(UnitType, glm::length(toTarget) * UnitScale);
+}
+
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace Taldorin::Hud {
+
+/// The screen edge at which a marker stands, or none when it is exactly on a corner's line.
+enum class Alignment { Left, Right, Top, Bottem, None };
+
+class ObjectiveIcon;
+
+/// Places the screen icons of the markers in a battle: an icon sits over its point while the point is on screen, and
+/// slides to the edge with an arrow when it is not, nearer markers drawn over farther ones. Markers register
+/// themselves while they are enabled.
+class HudObjective : public engine::Component {
+public:
+    float UnitScale = 1;
+    std::string UnitType = "M";
+    /// The margin from the screen's edges, in canvas units.
+    engine::Vec2 Offset{40, 40};
+    engine::Ref<engine::Camera> Camera;
+
+    static void Describe(engine::TypeBuilder<HudObjective>& type);
+
+    /// The living one of the scene.
+    static engine::Ref<HudObjective> Instance(engine::World& world);
+
+    void RegisterIcon(ObjectiveIcon& icon);
+    void RemoveIcon(ObjectiveIcon& icon);
+    const std::vector<engine::Ref<ObjectiveIcon>>& Icons() const { return icons; }
+
+    /// The angle of a screen point seen from the middle of the screen, and the edge that it points to.
+    static float AngleOf(engine::Vec2 point, engine::Vec2 screen);
+    static Alignment AlignmentOf(float angle, engine::Vec2 screen);
+
+    /// Where a line from the middle at that angle leaves the screen, kept within the margin.
+    static engine::Vec2 EdgePoint(float angle, Alignment alignment, engine::Vec2 screen, engine::Vec2 margin);
+
+protected:
+    void OnWake() override;
+    void OnLateFrame() override;
+
+private:
+    void Place(ObjectiveIcon& icon, const engine::Camera& camera, engine::Vec2 screen, float scale);
+
+    static inline engine::Ref<HudObjective> instance;
+    std::vector<engine::Ref<ObjectiveIcon>> icons;
+};
+
+}

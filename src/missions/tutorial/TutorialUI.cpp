@@ -1,0 +1,68 @@
+#include "missions/tutorial/TutorialUI.h"
+
+#include "core/storage/SecurePlayerPrefs.h"
+#include "engine/scene/SceneObject.h"
+
+using namespace engine;
+
+namespace Taldorin::UI {
+
+void TutorialUI::Describe(TypeBuilder<TutorialUI>& type) {
+    type.Base<UISwitchMenu>();
+    type.Field("CancelButtons", &TutorialUI::CancelButtons);
+    type.Method("ShowTutorial", &TutorialUI::ShowTutorial);
+    type.Method("OnClick", &TutorialUI::OnClick);
+}
+
+std::string TutorialUI::SavedKey() const {
+    return GetOwner().Name() + "_TutorialUI";
+}
+
+void TutorialUI::OnWake() {
+    UISwitchMenu::OnWake();
+    _unlocked = SecurePlayerPrefs::GetInt(SavedKey(), 0) == 1;
+    if (!_unlocked) {
+        SetButtonStateToAll(ButtonState::HideButton, false);
+        DisableAllMenus();
+    }
+}
+
+void TutorialUI::OnEnabled() {
+    for (const Ref<UIButton>& button : CancelButtons)
+        if (button)
+            button->onClick.Add(this, &TutorialUI::OnClick);
+    ShowTutorial(!_unlocked);
+}
+
+void TutorialUI::OnDisabled() {
+    for (const Ref<UIButton>& button : CancelButtons)
+        if (button)
+            button->onClick.Remove(this, &TutorialUI::OnClick);
+}
+
+void TutorialUI::ShowTutorial(bool show) {
+    if (!_unlocked && show)
+        SecurePlayerPrefs::SetInt(SavedKey(), 1);
+    if (show) {
+        SetButtonStateToAll(ButtonState::HideButton, true);
+        SetSelection(0);
+    } else {
+        SetButtonStateToAll(ButtonState::HideButton, false);
+        DisableAllMenus();
+    }
+    active = show;
+}
+
+void TutorialUI::Next() {
+    if (SelectedIndex() + 1 < MaxSelection())
+        SetSelection(SelectedIndex() + 1);
+    else
+        ShowTutorial(false);
+}
+
+void TutorialUI::Previous() {
+    if (SelectedIndex() > 0)
+        SetSelection(SelectedIndex() - 1);
+}
+
+}

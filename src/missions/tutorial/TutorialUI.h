@@ -1,0 +1,36 @@
+#pragma once
+
+#include "flow/groups/UISwitchMenu.h"
+
+namespace Taldorin::UI {
+
+/// A help overlay of a menu, in pages: it opens by itself the first time its menu is shown, which the save
+/// remembers by the overlay's name, and the menu's help button opens it again.
+class TutorialUI : public UISwitchMenu {
+public:
+    std::vector<engine::Ref<UIButton>> CancelButtons;
+
+    static void Describe(engine::TypeBuilder<TutorialUI>& type);
+
+    bool Active() const { return active; }
+    bool Seen() const { return _unlocked; }
+
+    void ShowTutorial(bool show);
+    void Next() override;
+    void Previous() override;
+    virtual void OnClick() { ShowTutorial(false); }
+
+    /// Where the save keeps whether the overlay has been shown.
+    std::string SavedKey() const;
+
+protected:
+    void OnWake() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    bool _unlocked = false;
+    bool active = false;
+};
+
+}
