@@ -28,6 +28,8 @@
 #include "missions/hud/ObjectiveIcon.h"
 #include "missions/hud/PickupMessage.h"
 #include "missions/hud/PowerUpsEvent.h"
+#include "missions/hud/SpecialPowerNotification.h"
+#include "missions/hud/SpecialPowers.h"
 #include "missions/hud/SpecialTurretFireButton.h"
 #include "missions/hud/Status.h"
 #include "missions/hud/Targetting.h"
@@ -49,6 +51,7 @@
 #include "missions/screens/MissionDescriptions.h"
 #include "missions/screens/MissionFinishUI.h"
 #include "missions/tutorial/GUIInputController.h"
+#include "missions/tutorial/ShootingTutorial.h"
 #include "missions/tutorial/ShowTutorialButton.h"
 #include "missions/tutorial/SteeringTutorial.h"
 #include "missions/tutorial/TutorialUI.h"
@@ -71,7 +74,8 @@ void RegisterMissionTypes(engine::TypeRegistry& types) {
     types.Add<ControlsUI, ControlPicker, CameraSensitivity, AudioSequencePlayer, Targetting>();
     types.Add<MissionObjectiveUI, MissionTimeSliderUI, Taldorin::Hud::HudObjective, Taldorin::Hud::ObjectiveIcon>();
     types.Add<Radar, GameRadar, Taldorin::UI::Status, BossSliderUI, ConvoyUI, PickupMessage>();
-    types.Add<SpecialTurretFireButton, BoostButton, PowerUpsEvent, TempFireButtonFix>();
+    types.Add<SpecialPowers, SpecialPowerNotification, SpecialTurretFireButton, BoostButton, PowerUpsEvent>();
+    types.Add<TempFireButtonFix, ShootingTutorial>();
     types.Add<UIPageSequence, SteeringTutorial, GUIInputController, Taldorin::UI::TutorialUI>();
     types.Add<Taldorin::UI::ShowTutorialButton>();
 }

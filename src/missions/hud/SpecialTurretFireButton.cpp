@@ -40,10 +40,10 @@ void SpecialTurretFireButton::OnWake() {
 
 void SpecialTurretFireButton::OnEnabled() {
     EventManager::OnSpecialTurretAvailable.Add(this, &SpecialTurretFireButton::EventManager_OnSpecialTurretAvailable);
-    EventManager::OnUpdateSpecialTurretDuration.Add(this,
-                                                    &SpecialTurretFireButton::EventManager_OnUpdateSpecialTurretDuration);
-    EventManager::OnUpdateSpecialTurretCooldown.Add(this,
-                                                    &SpecialTurretFireButton::EventManager_OnUpdateSpecialTurretCooldown);
+    EventManager::OnUpdateSpecialTurretDuration.Add(
+        this, &SpecialTurretFireButton::EventManager_OnUpdateSpecialTurretDuration);
+    EventManager::OnUpdateSpecialTurretCooldown.Add(
+        this, &SpecialTurretFireButton::EventManager_OnUpdateSpecialTurretCooldown);
     EventManager::OnSpecialTurretInRange.Add(this, &SpecialTurretFireButton::EventManager_OnSpecialTurretInRange);
 }
 

@@ -170,8 +170,9 @@ void Targetting::OnFrame() {
             ResetTarget();
         return;
     }
-    if (!curHealth->IsAlive() || (mainCam && SquaredDistance(curTarget->Position(), mainCam->GetTransform().Position()) >
-                                                 lockonRange * lockonRange)) {
+    if (!curHealth->IsAlive() ||
+        (mainCam &&
+         SquaredDistance(curTarget->Position(), mainCam->GetTransform().Position()) > lockonRange * lockonRange)) {
         ResetTarget();
         return;
     }

@@ -21,9 +21,15 @@ constexpr int TouchTurnPage = 1;
 constexpr int TargetPage = 3;
 
 /// What the first page leaves out, until each is taught.
-constexpr std::array HiddenAtStart{"Radar",           "MissionObjectives",   "Status",
-                                   "Targetting",      "NewControls/Fire",    "NewControls/Power-Ups",
-                                   "NewControls/Pauze", "NewControls/FireBTN", "NewControls/Boost",
+constexpr std::array HiddenAtStart{"Radar",
+                                   "MissionObjectives",
+                                   "Status",
+                                   "Targetting",
+                                   "NewControls/Fire",
+                                   "NewControls/Power-Ups",
+                                   "NewControls/Pauze",
+                                   "NewControls/FireBTN",
+                                   "NewControls/Boost",
                                    "NewControls/Zoom"};
 
 }
