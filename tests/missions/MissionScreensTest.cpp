@@ -133,9 +133,9 @@ TEST_F(MissionScreensTest, TheBriefingNamesTheMissionAndListsItsObjectives) {
     SceneObject& card = *overlay.FindChild("Briefing/Card");
     EXPECT_TRUE(card.IsActive());
     EXPECT_FALSE(overlay.FindChild("SpecialBriefing/Card")->IsActive());
-    EXPECT_EQ(card.FindChild("Name")->Find<Label>()->Text(), "Live Rounds");
+    EXPECT_EQ(card.FindChild("Name")->Find<Label>()->Text(), "THE BARN AT HOLLOW FIELD");
     EXPECT_EQ(card.FindChild("Objectives/List")->Find<Label>()->Text(),
-              "- Fire and lock on to a target\n- Destroy the marked targets\n- Use a special power and repair\n");
+              "- Take and hold the barn\n- Destroy the attackers\n");
 
     overlay.SetActive(false);
     MissionBriefing::loadToMenu = true;
