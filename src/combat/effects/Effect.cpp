@@ -1,6 +1,6 @@
 #include "combat/effects/Effect.h"
 
-#include "engine/scene/SceneObject.h"
+#include "combat/effects/EffectParticles.h"
 
 using namespace engine;
 
@@ -11,28 +11,24 @@ void Effect::Describe(TypeBuilder<Effect>& type) {
     type.Field("_withChildren", &Effect::_withChildren);
 }
 
-void Effect::FindParticles() {
-    if (!_particleSystem)
-        _particleSystem = GetOwner().FindInChildren<ParticleEmitter>(Search::IncludeInactive);
+void Effect::OnWake() {
+    EffectParticles::Find(_particleSystem, GetOwner());
 }
 
-Emitters Effect::Reach() const {
-    return _withChildren ? Emitters::WithChildren : Emitters::OnlyThis;
+void Effect::OnEnabled() {
+    EffectParticles::Find(_particleSystem, GetOwner());
 }
 
 void Effect::Play() {
-    if (_particleSystem)
-        _particleSystem->Play(Reach());
+    EffectParticles::Play(_particleSystem, _withChildren);
 }
 
 void Effect::Pause() {
-    if (_particleSystem)
-        _particleSystem->Pause(Reach());
+    EffectParticles::Pause(_particleSystem, _withChildren);
 }
 
 void Effect::Stop() {
-    if (_particleSystem)
-        _particleSystem->Stop(Reach());
+    EffectParticles::Stop(_particleSystem, _withChildren);
 }
 
 }

@@ -23,12 +23,8 @@ public:
     void Stop() override;
 
 protected:
-    void OnWake() override { FindParticles(); }
-    void OnEnabled() override { FindParticles(); }
-
-private:
-    void FindParticles();
-    engine::Emitters Reach() const;
+    void OnWake() override;
+    void OnEnabled() override;
 };
 
 }

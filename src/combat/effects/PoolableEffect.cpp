@@ -1,6 +1,6 @@
 #include "combat/effects/PoolableEffect.h"
 
-#include "engine/scene/SceneObject.h"
+#include "combat/effects/EffectParticles.h"
 
 using namespace engine;
 
@@ -12,44 +12,32 @@ void PoolableEffect::Describe(TypeBuilder<PoolableEffect>& type) {
     type.Field("_withChildren", &PoolableEffect::_withChildren);
 }
 
-void PoolableEffect::FindParticles() {
-    if (!_particleSystem)
-        _particleSystem = GetOwner().FindInChildren<ParticleEmitter>(Search::IncludeInactive);
-}
-
 void PoolableEffect::OnWake() {
     PoolableItem::OnWake();
-    FindParticles();
+    EffectParticles::Find(_particleSystem, GetOwner());
 }
 
 void PoolableEffect::OnEnabled() {
     PoolableItem::OnEnabled();
-    FindParticles();
-}
-
-Emitters PoolableEffect::Reach() const {
-    return _withChildren ? Emitters::WithChildren : Emitters::OnlyThis;
+    EffectParticles::Find(_particleSystem, GetOwner());
 }
 
 void PoolableEffect::Play() {
-    if (_particleSystem)
-        _particleSystem->Play(Reach());
+    EffectParticles::Play(_particleSystem, _withChildren);
 }
 
 void PoolableEffect::Pause() {
-    if (_particleSystem)
-        _particleSystem->Pause(Reach());
+    EffectParticles::Pause(_particleSystem, _withChildren);
 }
 
 void PoolableEffect::Stop() {
-    if (_particleSystem)
-        _particleSystem->Stop(Reach());
+    EffectParticles::Stop(_particleSystem, _withChildren);
 }
 
 void PoolableEffect::OnFrame() {
     if (!_isEnabled || !_particleSystem)
         return;
-    _isAlive = _particleSystem->IsAlive(Reach());
+    _isAlive = _particleSystem->IsAlive(EffectParticles::Reach(_withChildren));
     if (!_isAlive)
         Ready();
 }

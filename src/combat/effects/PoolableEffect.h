@@ -25,10 +25,6 @@ protected:
     void OnWake() override;
     void OnEnabled() override;
     void OnFrame() override;
-
-private:
-    void FindParticles();
-    engine::Emitters Reach() const;
 };
 
 }
