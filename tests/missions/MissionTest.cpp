@@ -1,6 +1,7 @@
 #include "missions/Mission.h"
 #include "engine/scene/World.h"
 #include "missions/MissionTestSupport.h"
+#include "missions/SpecialMission.h"
 #include "missions/conditions/TimeLimitCondition.h"
 #include "missions/objectives/MissionDestructibles.h"
 
@@ -50,6 +51,7 @@ TEST_F(MissionTest, ObjectivesRunOneByOneToVictoryWithEveryConditionKind) {
     Kill("R3");
     EXPECT_EQ(mission.CurrentObjectiveIndex(), 1) << "the third of three kills decides";
     EXPECT_EQ(log.objectivesComplete, 1);
+    EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("OBJECTIVE 1 COMPLETE")));
 
     GetWorld().FindByName("Tank")->GetTransform().SetPosition({80, 0, 0});
     ASSERT_TRUE(RunUntil([&] { return mission.CurrentObjectiveIndex() == 2; }, 1));
@@ -328,4 +330,19 @@ DifficultyModifiers:
     EXPECT_FLOAT_EQ(EventManager::RequestDifficulty(), 0.5f);
     SetDifficulty(2);
     EXPECT_FLOAT_EQ(EventManager::RequestDifficulty(), 1.0f) << "no entry for Veteran";
+}
+
+TEST_F(MissionTest, ASpecialMissionRegistersAndAnnouncesItsOwnKind) {
+    std::vector<std::string> special;
+    MissionEvents::OnRegisterspecialMissionData.Add(
+        &log, [&](const MissionData& data) { special.push_back(data.MissionTitle); });
+    AddContent("assets/Missions/Raid.yaml", "{type: SpecialMissionDataObject, SubTitle: RAID}");
+    Build(
+        R"({name: Mission, SpecialMission: {Data: Missions/Raid, Objectives: [{ObjectiveConditionData: [{ConditionType: TimeLimit, TimeLimit: 1, SuccessOnZero: true}]}]}})");
+    RunSeconds(1.1);
+    EXPECT_EQ(special, std::vector<std::string>{"RAID"});
+    EXPECT_TRUE(log.titles.empty());
+    EXPECT_EQ(log.specialCompletes, 1);
+    EXPECT_EQ(log.completes, 0);
+    EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("SPECIAL MISSION COMPLETE")));
 }
