@@ -3,6 +3,10 @@
 #include "engine/content/TypeRegistry.h"
 #include "services/adverts/HouseBanner.h"
 #include "services/adverts/tq_interstitial.h"
+#include "services/moregames/MoreGamesButtons.h"
+#include "services/moregames/MoreGamesContent.h"
+#include "services/moregames/MoreGamesManager.h"
+#include "services/moregames/PageTweens.h"
 #include "services/publisher/CleanPackageData.h"
 #include "services/publisher/ClickAD.h"
 #include "services/publisher/HX_BgmManager.h"
@@ -25,5 +29,11 @@ void RegisterServiceTypes(engine::TypeRegistry& types) {
     types.Add<PopComponent, PopMananager, PopOutManager, ClickAD, CleanPackageData, MobileComponent>();
     types.Add<MoreGameManager, PolicyManager, EmailManager, PlayVideoIcon>();
     types.Add<RateScreen, ShowLeaderboardsUI, ShowAchievementsUI, FacebookButton>();
+    {
+        using namespace Taldorin::MoreGames;
+        types.Add<MoreGamesManager, MoreGamesContent, BannerItem, MoreGamesButtonTQUI, MoreGamesUIButton,
+                  OnPointerUpDown>();
+        types.Add<TweenIn, TweenRotate, TweenScale, VerticalLayoutGroupCustom>();
+    }
     types.Add<tq_interstitial, tq_owninterstitial, tq_interstitialingame, tq_banner, tq_moregames, tq_adtester>();
 }
