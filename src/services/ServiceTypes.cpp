@@ -20,6 +20,7 @@
 #include "services/publisher/PopComponent.h"
 #include "services/publisher/PopOutManager.h"
 #include "services/publisher/TipTimer.h"
+#include "services/social/LeaderboardHighscore.h"
 #include "services/social/RateScreen.h"
 #include "services/social/SocialButtons.h"
 
@@ -28,7 +29,7 @@ void RegisterServiceTypes(engine::TypeRegistry& types) {
     types.Add<HX_BgmManager, HX_MusicSetting>();
     types.Add<PopComponent, PopMananager, PopOutManager, ClickAD, CleanPackageData, MobileComponent>();
     types.Add<MoreGameManager, PolicyManager, EmailManager, PlayVideoIcon>();
-    types.Add<RateScreen, ShowLeaderboardsUI, ShowAchievementsUI, FacebookButton>();
+    types.Add<RateScreen, ShowLeaderboardsUI, ShowAchievementsUI, FacebookButton, LeaderboardHighscore>();
     {
         using namespace Taldorin::MoreGames;
         types.Add<MoreGamesManager, MoreGamesContent, BannerItem, MoreGamesButtonTQUI, MoreGamesUIButton,
