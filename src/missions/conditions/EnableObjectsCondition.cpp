@@ -7,11 +7,6 @@ EnableObjectsCondition::EnableObjectsCondition(std::vector<engine::Ref<engine::S
                                                std::string descriptionKey)
     : ObjectiveDescriptionKey(std::move(descriptionKey)), enableObjects(std::move(enableObjects)) {}
 
-EnableObjectsCondition::~EnableObjectsCondition() {
-    MissionEvents::OnClearEnableGameObjectsCondition.Remove(
-        this, &EnableObjectsCondition::MissionEvents_OnClearEnableObjectsCondition);
-}
-
 void EnableObjectsCondition::Begin() {
     ObjectiveCondition::Begin();
     for (const auto& object : enableObjects)

@@ -8,7 +8,6 @@
 class EnableObjectsCondition : public ObjectiveCondition {
 public:
     EnableObjectsCondition(std::vector<engine::Ref<engine::SceneObject>> enableObjects, std::string descriptionKey);
-    ~EnableObjectsCondition() override;
 
     void Begin() override;
     void Stop() override;
