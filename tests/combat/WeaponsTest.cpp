@@ -68,6 +68,25 @@ TEST_F(WeaponsTest, AnArcIsMeasuredFromTheGunsYawAndWrapsThroughNorth) {
     }
 }
 
+TEST_F(WeaponsTest, OnlyTheRunningGunsOfThePlayerFollowTheCameraPitch) {
+    const std::string gun = R"(Gun: {Barrels: [Barrel], PitchLimit: [-10, 20], FirePositions: [Barrel/Muzzle]},
+        children: [{name: Barrel, children: [{name: Muzzle, position: [0, 0, 3]}]}])";
+    Gun& mine = Build<Gun>("{name: Mine, tag: Player, " + gun + "}");
+    Gun& theirs = Build<Gun>("{name: Theirs, tag: Enemy, " + gun + "}");
+    RunFrames();
+    const auto pitch = [](Gun& each) { return each.Barrels[0]->GetTransform().LocalEuler().x; };
+    EventManager::CameraPitchChanged(-7.5f);
+    EXPECT_NEAR(pitch(mine), 20, 1e-3);
+    EXPECT_NEAR(pitch(theirs), 0, 1e-3) << "an enemy's gun never hears the player's camera";
+
+    mine.SetEnabled(false);
+    EventManager::CameraPitchChanged(7.5f);
+    EXPECT_NEAR(pitch(mine), 20, 1e-3) << "a disabled gun has left the hub";
+    mine.SetEnabled(true);
+    EventManager::CameraPitchChanged(7.5f);
+    EXPECT_NEAR(pitch(mine), 350, 1e-3);
+}
+
 TEST_F(WeaponsTest, AVolleySharesItsDamageOverTheMuzzlesOfTheGunsThatAreReady) {
     PlayerFireable& group = Vehicle(ProjectileType::Cannons, 2, 100, 1);
     ASSERT_EQ(group.BarrelAmount(), 4);

@@ -117,7 +117,7 @@ void TurretController::OnFrame() {
             turretFiring = false;
             currentCooldown = now;
         } else {
-            EventManager::UpdateSpecialTurretDuration((now - currentDuration) / durationTime);
+            EventManager::UpdateSpecialTurretDuration(Ratio(now - currentDuration, durationTime));
             CanFire();
         }
     } else if (!turretReady && SpecialGun) {
@@ -125,7 +125,7 @@ void TurretController::OnFrame() {
             turretReady = true;
             EventManager::SpecialTurretAvailable(TurretType);
         } else {
-            EventManager::UpdateSpecialTurretCooldown((now - currentCooldown) / cooldownTime);
+            EventManager::UpdateSpecialTurretCooldown(Ratio(now - currentCooldown, cooldownTime));
         }
     }
 }
