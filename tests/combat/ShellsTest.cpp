@@ -1,4 +1,5 @@
 #include "combat/CombatTest.h"
+#include "combat/weapons/shells/PathShell.h"
 #include "combat/weapons/shells/StraightShell.h"
 #include "combat/weapons/shells/TrajectoryShell.h"
 #include "core/events/EventManager.h"
@@ -76,4 +77,18 @@ TEST_F(ShellsTest, AStraightShellSlowsToHalfAndALoftedOneTimesItsFlightByDistanc
         EXPECT_EQ(trajectory.UsesCloseCurve(), each.close);
         lofted.Find<TrajectoryShell>()->DoSelfDestruct();
     }
+}
+
+TEST_F(ShellsTest, AnAuthoredArcStretchesWithTheShot) {
+    PathShell& shell = Build<PathShell>(R"({name: Lob, PathShell: {Path: Arc},
+        children: [{name: Arc, position: [0, 2, 0], TweenPath: {Duration: 2, Waypoints: [[0, 2, 0], [50, 30, 0], [100, 2, 0]]}}]})");
+    shell.SetBaseValues();
+    EXPECT_EQ(shell.baseDistance, 100);
+    EXPECT_EQ(shell.baseHeight, 2);
+    float seconds = 0;
+    const std::vector<Vec3> points = shell.ArcPoints({0, 2, 0}, {0, 2, 200}, seconds);
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_FLOAT_EQ(seconds, 4);
+    EXPECT_THAT(points[1], IsNear(Vec3(0, 58, 100), 1e-3f)) << "twice as far is twice as high above the base";
+    EXPECT_THAT(points[2], IsNear(Vec3(0, 2, 200), 1e-3f));
 }
