@@ -69,7 +69,6 @@ void RegisterMissionTypes(engine::TypeRegistry& types) {
     types.Add<MissionFinishEvents, MissionEndScreenHandler, MissionStatusEvent, MissionEndStatusEvent>();
     types.Add<PlayerHealth>();
     types.Add<AbortMission, DifficultyFinished, GamePlayButtonUI, MissionFinishUI, EndlessFinishUI>();
-    types.Add<AbortMission, DifficultyFinished, GamePlayButtonUI, MissionFinishUI>();
     types.Add<MissionBriefing, CanPlayMission, CanPlaySpecialMission, MissionDescriptions>();
     types.Add<ControlsUI, ControlPicker, CameraSensitivity, AudioSequencePlayer, Targetting>();
     types.Add<MissionObjectiveUI, MissionTimeSliderUI, Taldorin::Hud::HudObjective, Taldorin::Hud::ObjectiveIcon>();

@@ -3,16 +3,11 @@
 #include "engine/ui/text/Label.h"
 #include "flow/buttons/UIButton.h"
 #include "flow/info/InfoScreenManager.h"
-#include "support/WorldTest.h"
+#include "support/LayoutTest.h"
 
 using namespace engine;
 
 namespace {
-
-struct Look {
-    glm::ivec2 screen;
-    std::string language;
-};
 
 /// The interface templates, each as a screen would place it, with the longest words they are given.
 const char* Gallery = R"(
@@ -66,28 +61,7 @@ const char* Gallery = R"(
 - {name: DialogueBox, from: UI/DialogueBox}
 )";
 
-class TemplatesTest : public WorldTest, public testing::WithParamInterface<Look> {
-protected:
-    void Configure(Environment& environment) override {
-        environment.screenSize = GetParam().screen;
-        environment.language = GetParam().language;
-    }
-
-    /// Every label of the active branches fits its box, and every box of them is wholly on the screen.
-    void ExpectNothingClipped(const std::string& what) {
-        GetWorld().Get<Interface>().LayOut();
-        const Rect screen{Vec2(0), Vec2(GetParam().screen)};
-        GetWorld().Visit(Search::ActiveOnly, [&](SceneObject& object) {
-            if (const Ref<Label> label = object.Find<Label>(); label && !label->Text().empty()) {
-                EXPECT_TRUE(label->FittingShrink()) << what << ": " << object.Path() << " overflows";
-                const Rect box = Box::Around(object)->ScreenRect();
-                EXPECT_TRUE(screen.Contains(box.min) && screen.Contains(box.Max() - Vec2(0.5f)))
-                    << what << ": " << object.Path() << " leaves the screen";
-            }
-            return true;
-        });
-    }
-};
+using TemplatesTest = LayoutTest;
 
 }
 
@@ -96,12 +70,7 @@ TEST_P(TemplatesTest, NothingIsClippedAndEveryTargetSuitsAThumb) {
     RunFrames(3);
     ExpectNothingClipped("screen");
 
-    // Touch targets are measured on a screen 720 high; a narrower one shows the same layout smaller.
-    if (GetParam().screen.x >= 1280)
-        for (const Ref<Taldorin::UI::UIButton>& button : GetWorld().FindAll<Taldorin::UI::UIButton>()) {
-            const Vec2 size = Box::Around(button->GetOwner())->ScreenRect().size;
-            EXPECT_GE(std::min(size.x, size.y), 56) << button->GetOwner().Path();
-        }
+    ExpectThumbSizedButtons("screen");
 
     for (SceneObject* window : GetWorld().FindByName("MessageWindows")->Children()) {
         window->SetActive(true);
@@ -116,10 +85,4 @@ TEST_P(TemplatesTest, NothingIsClippedAndEveryTargetSuitsAThumb) {
     ExpectNothingClipped("help");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TemplatesTest,
-                         testing::Values(Look{{1280, 720}, "en"}, Look{{1600, 720}, "en"}, Look{{960, 720}, "en"},
-                                         Look{{1280, 720}, "zh"}, Look{{1600, 720}, "zh"}, Look{{960, 720}, "zh"}),
-                         [](const auto& info) {
-                             return fmt::format("{}x{}_{}", info.param.screen.x, info.param.screen.y,
-                                                info.param.language);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, TemplatesTest, LayoutTest::Looks(), LayoutTest::NameOf);

@@ -24,12 +24,6 @@ int Wave() {
     return EndlessManager::Instance ? EndlessManager::Instance->CurrentWave() : 0;
 }
 
-float RewardMultiplier() {
-    Account& account = Account::Instance();
-    const Ref<PlayerShipData> vehicle = Database::Instance().GetTankData(account.CurrentShipIndex());
-    return vehicle ? vehicle->RewardMultiplier : 1;
-}
-
 }
 
 void EndlessFinishUI::Describe(TypeBuilder<EndlessFinishUI>& type) {

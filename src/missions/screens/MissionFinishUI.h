@@ -35,6 +35,21 @@ public:
         static void Describe(engine::TypeBuilder<StatsBar>& type);
     };
 
+    /// The label and colour of a difficulty; the term is preferred to the words when it is set.
+    struct DifficultyInfo {
+        std::string Difficulty;
+        std::string LocalisedID;
+        engine::Color Color{1, 1, 1, 1};
+
+        static void Describe(engine::TypeBuilder<DifficultyInfo>& type);
+    };
+
+    /// The buttons, which a daily mission rearranges.
+    engine::Ref<engine::Transform> menuBtn;
+    engine::Ref<engine::Transform> nextBtn;
+    engine::Ref<engine::Transform> ReplayBTN;
+    engine::Ref<engine::Transform> UpgradesBTN;
+
     eFailType FailType = eFailType::Failed;
     /// Seconds per bar; the bars' delays are multiples of it.
     float Speed = 1;
@@ -47,7 +62,13 @@ public:
     /// The player's balances.
     StatsBar CurrentCurrency;
     engine::Ref<Taldorin::UI::UIButton> RewardVideo;
+    /// What a video pays after a defeat.
+    int GoldReward = 2;
+    /// By difficulty.
+    std::vector<DifficultyInfo> Difficultys;
+    engine::Ref<engine::Label> DifficultyText;
     engine::Ref<engine::Label> CurrentEpisodeText;
+    engine::Ref<engine::Label> CurrentMissionText;
 
     static void Describe(engine::TypeBuilder<MissionFinishUI>& type);
 
@@ -64,10 +85,10 @@ public:
 protected:
     void OnWake() override;
 
-    /// Reckons, shows and credits the outcome.
-    virtual void SetEndScreenResult() {}
+    /// Reckons, shows and credits the outcome, once however often the screen is filled.
+    virtual void SetEndScreenResult();
     /// The extra reward of a watched video.
-    virtual void RewardVideoComplete() {}
+    virtual void RewardVideoComplete();
 
     /// Counts the bar from what it shows to the figures after the delay, with "- " before the cash when inverted,
     /// and fades it in.
@@ -76,10 +97,13 @@ protected:
     void PulseEffect(StatsBar& display, int cash, int gold, float delay);
     /// Shows the player's balances on the display.
     static void ShowBalances(StatsBar& display);
+    /// What the player's vehicle multiplies its rewards by.
+    static float RewardMultiplier();
 
     std::vector<engine::Ref<engine::Tween>> _tweenPool;
     std::optional<MissionData> _missionData;
     std::optional<MissionData> _specialMissionData;
+    MissionReward _missionReward;
     int _unitsDestroyed = 500;
     int _itemDropsMoney = 100;
     int _itemDropsGold = 14;
@@ -88,6 +112,15 @@ protected:
     int hardBonus = 0;
 
 private:
+    void Fill(int missionNumber);
+    void ShowDifficulty(int difficulty);
+    void SetCompleteResult();
+    void SetFailedResult();
+    /// Half the cash and no gold for a mission that was won before at this difficulty.
+    static MissionReward AfterReplayRule(MissionReward reward);
+
+    bool credited = false;
+
     /// One figure of PulseEffect.
     void Pulse(const engine::Ref<engine::Transform>& object, const engine::Ref<engine::Label>& text, float& shown,
                int value, float delay);

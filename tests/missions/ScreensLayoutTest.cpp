@@ -1,0 +1,102 @@
+#include "core/events/EventManager.h"
+#include "core/types/MissionData.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Box.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/text/Label.h"
+#include "flow/loading/LoadInScenes.h"
+#include "flow/menus/MenuManager.h"
+#include "missions/MissionBriefing.h"
+#include "missions/screens/MissionFinishUI.h"
+#include "support/LayoutTest.h"
+
+using namespace engine;
+using Taldorin::UI::MenuManager;
+
+namespace {
+
+using ScreensLayoutTest = LayoutTest;
+
+/// The largest figures that a result screen shows.
+MissionData RichestMission() {
+    MissionData record;
+    record.HardReward = {99999, 999};
+    record.NormalReward = record.HardReward;
+    record.EasyReward = record.HardReward;
+    return record;
+}
+
+}
+
+TEST_P(ScreensLayoutTest, TheMissionScreensFitEveryEpisode) {
+    LoadScene("GUI");
+    ExpectNothingClipped("main menu");
+    for (const char* menu : {"Missions", "SpecialMissions", "WrongMechMessage"}) {
+        MenuManager::Instance()->OpenMenu(menu, true, true);
+        RunSeconds(0.5);
+        ExpectNothingClipped(menu);
+        ExpectThumbSizedButtons(menu);
+    }
+    MenuManager::Instance()->CloseCurrentMenu(false);
+    MenuManager::Instance()->OpenMenu("Missions", true, true);
+    RunSeconds(0.5);
+    for (int mission = 1; mission <= 39; ++mission) {
+        EventManager::SetMission(mission);
+        ExpectNothingClipped(fmt::format("mission {}", mission));
+    }
+}
+
+TEST_P(ScreensLayoutTest, EveryBriefingFitsTheLoadingScreen) {
+    LoadScene("GUI");
+    SceneObject& overlay = *GetWorld().FindByName("LoadingScreen")->FindChild("OverLay");
+    for (const bool special : {false, true})
+        for (int mission = 1; mission <= (special ? 5 : 39); ++mission) {
+            LoadInScenes::Instance().isSpecialMission = special;
+            MissionBriefing::SetMissionLevel(mission);
+            overlay.SetActive(true);
+            ExpectNothingClipped(fmt::format("briefing {}{}", special ? "special " : "", mission));
+            overlay.SetActive(false);
+        }
+}
+
+TEST_P(ScreensLayoutTest, TheHudLeavesTheDrivingControlsFree) {
+    LoadScene("Essentials");
+    SceneObject& hud = *GetWorld().FindByName("Controls/Hud");
+    for (const char* bar : {"Boss/Bar", "Convoy/Bar", "NewControls/Boost", "Targetting/TargetHealth"})
+        hud.FindChild(bar)->SetActive(true);
+    hud.FindChild("Boss/Bar/Word")->Find<Label>()->SetText("ENEMY BOSS: HEAVY TANK");
+    EventManager::SetObjectiveTimeLimit(60, 42, Translate("Objectives/Time Limit Objective"));
+    RunFrames(2);
+    ExpectNothingClipped("HUD");
+    ExpectThumbSizedButtons("HUD");
+
+    // Nothing that the HUD adds may lie over the stick, the fire button or the zoom.
+    for (const char* control : {"Joystick", "Fire", "Zoom"}) {
+        const Rect free = Box::Around(*GetWorld().FindByName(std::string("Controls/") + control))->ScreenRect();
+        hud.Visit(Search::ActiveOnly, [&](SceneObject& part) {
+            const Ref<Box> box = part.Find<Box>();
+            if (!box || !part.Find<Graphic>() || part.Path().find("Markers") != std::string::npos)
+                return true;
+            const Rect rect = box->ScreenRect();
+            const bool apart = rect.Max().x <= free.min.x || free.Max().x <= rect.min.x || rect.Max().y <= free.min.y ||
+                               free.Max().y <= rect.min.y;
+            EXPECT_TRUE(apart) << part.Path() << " covers " << control;
+            return true;
+        });
+    }
+}
+
+TEST_P(ScreensLayoutTest, TheResultScreensFitTheirLargestFigures) {
+    for (const char* scene : {"VictoryAnimation", "DefeatAnimation"}) {
+        LoadScene(scene);
+        SceneObject& result = *GetWorld().FindByName("MissionEnd")->FindChild("Result");
+        result.SetActive(true);
+        result.Find<MissionFinishUI>()->ShowMissionFinishScreen(RichestMission());
+        RunSeconds(8);
+        ExpectNothingClipped(scene);
+        ExpectThumbSizedButtons(scene);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreensLayoutTest, LayoutTest::Looks(), LayoutTest::NameOf);
