@@ -23,13 +23,15 @@
 #include "services/social/LeaderboardHighscore.h"
 #include "services/social/RateScreen.h"
 #include "services/social/SocialButtons.h"
+#include "services/social/SocialScreens.h"
 
 void RegisterServiceTypes(engine::TypeRegistry& types) {
     types.Add<HX_CanvasController, HX_PausePanelController, HX_PausePanelManager, TipTimer>();
     types.Add<HX_BgmManager, HX_MusicSetting>();
     types.Add<PopComponent, PopMananager, PopOutManager, ClickAD, CleanPackageData, MobileComponent>();
     types.Add<MoreGameManager, PolicyManager, EmailManager, PlayVideoIcon>();
-    types.Add<RateScreen, ShowLeaderboardsUI, ShowAchievementsUI, FacebookButton, LeaderboardHighscore>();
+    types
+        .Add<RateScreen, ShowLeaderboardsUI, ShowAchievementsUI, FacebookButton, LeaderboardHighscore, SocialScreens>();
     {
         using namespace Taldorin::MoreGames;
         types.Add<MoreGamesManager, MoreGamesContent, BannerItem, MoreGamesButtonTQUI, MoreGamesUIButton,

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Host.h"
+#include "engine/platform/Social.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/controls/Slider.h"
@@ -190,4 +191,21 @@ TEST_F(PublisherTest, TheRatePromptComesAfterThreeWinsAndNeverAfterARating) {
     Restart();
     Build(prompt);
     EXPECT_FALSE(GetWorld().FindByName("Prompt"));
+}
+
+TEST_F(PublisherTest, TheLeaderboardShowsEachVehiclesBestRunAndTheKillMarksReached) {
+    LoadScene("GUI");
+    Social& social = GetWorld().Get<Social>();
+    social.SignIn({});
+    RunFrames(2);
+    social.ReportScore(12, "leaderboard_endless_mode_lq84i_trampler", {});
+    RunFrames(2);
+    social.ShowLeaderboards();
+    RunFrames();
+    EXPECT_EQ(GetWorld().FindByName("Leaderboards/Panel/Body/Board2/Score")->Find<Label>()->Text(), "12");
+    EXPECT_EQ(GetWorld().FindByName("Leaderboards/Panel/Body/Board1/Score")->Find<Label>()->Text(), "0");
+    social.ShowAchievements();
+    RunFrames();
+    EXPECT_TRUE(GetWorld().FindByName("Kills10/Reached"));
+    EXPECT_FALSE(GetWorld().FindByName("Kills50/Reached"));
 }
