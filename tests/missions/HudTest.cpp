@@ -1,0 +1,136 @@
+#include "combat/damage/Health.h"
+#include "core/events/EventManager.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/text/Label.h"
+#include "missions/hud/GameRadar.h"
+#include "missions/hud/HudObjective.h"
+#include "missions/hud/MissionTimeSliderUI.h"
+#include "missions/hud/ObjectiveIcon.h"
+#include "missions/hud/PickupMessage.h"
+#include "missions/hud/Status.h"
+#include "support/WorldTest.h"
+
+using namespace engine;
+using Taldorin::Hud::Alignment;
+using Taldorin::Hud::HudObjective;
+
+namespace {
+
+/// The HUD as the battle carries it, and a unit to show on it.
+class HudTest : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        LoadScene("Essentials");
+        hud = GetWorld().FindByName("Controls/Hud");
+    }
+
+    Transform& Unit(Vec3 at, float health = 100) {
+        SceneObject& unit = Build(fmt::format("{{position: [{}, {}, {}], Health: {{StartHealth: {}}}}}", at.x, at.y,
+                                              at.z, std::max(health, 1.0f)));
+        if (health <= 0)
+            unit.Find<Health>()->Damage(1000);
+        return unit.GetTransform();
+    }
+
+    Ref<SceneObject> hud;
+};
+
+}
+
+TEST_F(HudTest, TheRadarShowsOneBlipForEachLivingUnitWithinTwoThirdsOfItsRadius) {
+    GameRadar& radar = *hud->FindChild("Radar")->Find<GameRadar>();
+    radar.Zoom = 1;
+    Transform& player = Unit({0, 0, 0});
+    EventManager::RegisterPlayer(player);
+    const float radius = radar.Radius;
+    EXPECT_NEAR(radius, 176 / 1.5f, 0.01f);
+
+    Transform& far = Unit({300, 0, 0});
+    EventManager::RegisterEnemy(far);
+    EventManager::RegisterEnemy(far);
+    EventManager::RegisterTargetEnemy(far);
+    EventManager::RegisterEnemy(Unit({10, 0, 0}, 0));
+    ASSERT_EQ(radar.Blips().size(), 1u) << "a unit registered again, or dead, gets no second blip";
+    EXPECT_EQ(radar.Blips()[0].image->GetPicture(), radar.TargetSprite->GetPicture()) << "a target looks as one";
+
+    RunSeconds(0.1);
+    EXPECT_NEAR(glm::length(Vec2(radar.Blips()[0].image->GetTransform().LocalPosition())), radius * 2 / 3, 0.01f);
+
+    EventManager::EnemyKilled(far);
+    EXPECT_TRUE(radar.Blips().empty());
+}
+
+TEST_F(HudTest, TheHealthBarPulsesRedFromAQuarterDown) {
+    Taldorin::UI::Status& status = *hud->FindChild("Status")->Find<Taldorin::UI::Status>();
+    const Color healthy = status.HealthBar->GetColor();
+    EventManager::PlayerHealthChanged(0.25f);
+    EXPECT_TRUE(status.InDanger());
+    RunSeconds(0.3);
+    EXPECT_NE(status.HealthBar->GetColor(), healthy);
+    EventManager::PlayerHealthChanged(0.26f);
+    EXPECT_FALSE(status.InDanger());
+    EXPECT_EQ(status.HealthBar->GetColor(), healthy);
+    EXPECT_FLOAT_EQ(status.HealthBar->FillAmount(), 0.26f);
+}
+
+TEST_F(HudTest, TheTimeBarCarriesOnFromARunningCountdown) {
+    MissionTimeSliderUI& bar = *GetWorld().FindByName("Hud/Targetting/MissionTimeBG")->Find<MissionTimeSliderUI>();
+    EXPECT_FALSE(bar.Shown());
+    EventManager::SetObjectiveTimeLimit(60, 30, "HOLD");
+    RunFrames();
+    EXPECT_NEAR(bar.TimeSlider->FillAmount(), 0.5f, 0.01f);
+    EXPECT_EQ(bar.ObjectiveDescriptionText->Text(), "HOLD - 29s");
+    RunSeconds(31);
+    EXPECT_FALSE(bar.Shown()) << "it hides when the time is up";
+}
+
+TEST_F(HudTest, APickupRisesAndTheNextOneTakesItsPlace) {
+    Label& message = *hud->FindChild("Pickups/Message")->Find<Label>();
+    EventManager::Pickup(PickupType::Cash, 2.5f);
+    EXPECT_EQ(message.Text(), "+2.5 CASH");
+    const float start = message.GetTransform().LocalPosition().y;
+    RunSeconds(1);
+    EXPECT_GT(message.GetTransform().LocalPosition().y, start);
+    EventManager::Pickup(PickupType::Gold, 1);
+    EXPECT_EQ(message.Text(), "+1 GOLD");
+    EXPECT_FLOAT_EQ(message.GetTransform().LocalPosition().y, start);
+    RunSeconds(3.5);
+    EXPECT_FALSE(message.GetOwner().IsActive());
+}
+
+TEST_F(HudTest, MarkersStandOnTheScreenEdgeThatFacesTheirPoint) {
+    const Vec2 screen{1280, 720};
+    // The line from the middle to the bottom left corner, as the screen's sides give it.
+    const float corner = 180 - (glm::degrees(std::atan2(screen.x, screen.y)) + 90);
+    struct Case {
+        float angle;
+        Alignment expected;
+    };
+    for (const Case& each : {Case{0, Alignment::Left}, Case{180, Alignment::Right}, Case{90, Alignment::Bottem},
+                             Case{-90, Alignment::Top}, Case{corner, Alignment::None}})
+        EXPECT_EQ(HudObjective::AlignmentOf(each.angle, screen), each.expected) << each.angle;
+
+    Build("{name: Post, position: [0, 0, -200], ObjectiveIcon: {UIIconTemplate: /Hud/Marker}}");
+    RunFrames(2);
+    const auto& icon = *GetWorld().Find<Taldorin::Hud::ObjectiveIcon>();
+    ASSERT_TRUE(icon.CurrentText());
+    const Vec2 placed = Vec2(const_cast<Taldorin::Hud::ObjectiveIcon&>(icon).Icon()->GetTransform().Position());
+    const bool onEdge = placed.x <= 60 || placed.x >= 1220 || placed.y <= 60 || placed.y >= 660;
+    EXPECT_TRUE(onEdge) << "a point behind the camera shows at an edge, at " << placed.x << ", " << placed.y;
+    EXPECT_TRUE(const_cast<Taldorin::Hud::ObjectiveIcon&>(icon).Icon()->FindChild("Arrow")->IsActive());
+}
+
+TEST_F(HudTest, DistancesRoundHalvesToTheEvenMetre) {
+    Build("{name: Post, ObjectiveIcon: {UIIconTemplate: /Hud/Marker}}");
+    RunFrames();
+    auto& icon = *GetWorld().Find<Taldorin::Hud::ObjectiveIcon>();
+    icon.SetTextAlignment(Alignment::Bottem);
+    icon.SetUnit("M", 152.5f);
+    EXPECT_EQ(icon.CurrentText()->Text(), "152 M");
+    icon.SetUnit("M", 153.5f);
+    EXPECT_EQ(icon.CurrentText()->Text(), "154 M");
+}

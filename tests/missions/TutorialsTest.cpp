@@ -1,0 +1,85 @@
+#include "core/events/EventManager.h"
+#include "core/storage/SecurePlayerPrefs.h"
+#include "engine/scene/SceneObject.h"
+#include "flow/account/Account.h"
+#include "missions/tutorial/GUIInputController.h"
+#include "missions/tutorial/ShootingTutorial.h"
+#include "missions/tutorial/TutorialUI.h"
+#include "missions/tutorial/UIPageSequence.h"
+#include "support/WorldTest.h"
+
+using namespace engine;
+
+namespace {
+
+using TutorialsTest = WorldTest;
+
+const char* Pages = "[{name: P0}, {name: P1}, {name: P2}, {name: P3}, {name: P4}, {name: P5}, {name: P6}]";
+
+}
+
+TEST_F(TutorialsTest, PagesStepInTurnAndTheFirstCannotBeSkippedTo) {
+    UIPageSequence& pages =
+        Build<UIPageSequence>(fmt::format("{{name: Lesson, UIPageSequence: {{Pages: [P0, P1, P2]}}, children: {}}}",
+                                          "[{name: P0}, {name: P1}, {name: P2}]"));
+    EXPECT_TRUE(pages.Pages[0]->IsActive());
+    EXPECT_FALSE(pages.Pages[1]->IsActive());
+    pages.SkipTo(0);
+    EXPECT_EQ(pages.currentIndex, 0);
+    pages.SkipTo(2);
+    EXPECT_TRUE(pages.Pages[2]->IsActive());
+    EXPECT_FALSE(pages.Pages[0]->IsActive());
+    pages.Next();
+    EXPECT_FALSE(pages.Pages[2]->IsActive());
+    EXPECT_EQ(pages.currentIndex, 3);
+}
+
+TEST_F(TutorialsTest, TheShootingLessonLendsPowersAndGivesBackOnlyWhatItTookWithThePickups) {
+    Account& account = Account::Instance();
+    account.SpecialPowerAmounts[SpecialType::Flamethrower] = 3;
+    account.SpecialPowerAmounts[SpecialType::Repair] = 0;
+    account.SpecialPowerAmounts[SpecialType::Airstrike] = 2;
+    Build(fmt::format(R"({{name: Hud, GUIInputController: {{}}, children: [{{name: Status}},
+                          {{name: NewControls, children: [{{name: Power-Ups, children: [{{name: Repair}}]}}, {{name: Fire}}]}},
+                          {{name: Lesson, ShootingTutorial: {{Pages: [P0, P1, P2, P3, P4, P5, P6]}}, children: {}}}]}})",
+                      Pages));
+    EXPECT_EQ(account.SpecialPowerAmounts[SpecialType::Repair], 1) << "an empty power is lent";
+    EXPECT_TRUE(account.IgnoreSave());
+    EXPECT_FALSE(GetWorld().FindByName("Hud")->FindChild("Status")->IsActive());
+
+    EventManager::FireInput();
+    EventManager::TargetChanged(GetWorld().FindByName("Hud")->GetTransform());
+    EventManager::EnemyKilled(nullptr);
+    EXPECT_TRUE(GetWorld().FindByName("Hud/NewControls/Power-Ups")->IsActive());
+    EXPECT_FALSE(GetWorld().FindByName("Hud/NewControls/Power-Ups")->FindChild("Repair")->IsActive());
+
+    account.SpecialPowerAmounts[SpecialType::Flamethrower] = 2;
+    EventManager::SpecialUsed(SpecialType::Flamethrower, 1);
+    EXPECT_EQ(account.SpecialPowerAmounts[SpecialType::Flamethrower], 3) << "powers cost nothing in the lesson";
+    EventManager::Pickup(PickupType::Repair, 1);
+
+    GetWorld().FindByName("Hud")->Destroy();
+    RunFrames();
+    EXPECT_EQ(account.SpecialPowerAmounts[SpecialType::Repair], 1) << "none of its own, and the one picked up";
+    EXPECT_EQ(account.SpecialPowerAmounts[SpecialType::Flamethrower], 3);
+    EXPECT_EQ(account.SpecialPowerAmounts[SpecialType::Airstrike], 2);
+    EXPECT_FALSE(account.IgnoreSave());
+}
+
+TEST_F(TutorialsTest, AMenuOverlayOpensItselfTheFirstTimeOnlyAndNamesShareTheirMark) {
+    const char* overlay = R"({name: Help, active: false, TutorialUI: {Menus: [One, Two]},
+                             children: [{name: One, Box: {}}, {name: Two, Box: {}}]})";
+    SceneObject& first = Build(overlay);
+    first.SetActive(true);
+    Taldorin::UI::TutorialUI& help = *first.Find<Taldorin::UI::TutorialUI>();
+    EXPECT_TRUE(help.Active());
+    EXPECT_EQ(SecurePlayerPrefs::GetInt(help.SavedKey()), 1);
+    help.Next();
+    help.Next();
+    EXPECT_FALSE(help.Active()) << "after the last page it closes";
+    EXPECT_FALSE(first.FindChild("One")->IsActive());
+
+    SceneObject& second = Build(overlay);
+    second.SetActive(true);
+    EXPECT_FALSE(second.Find<Taldorin::UI::TutorialUI>()->Active()) << "one of the same name has been seen";
+}
