@@ -32,7 +32,7 @@ MissionData RichestMission() {
 TEST_P(ScreensLayoutTest, TheMissionScreensFitEveryEpisode) {
     LoadScene("GUI");
     ExpectNothingClipped("main menu");
-    for (const char* menu : {"Missions", "SpecialMissions", "WrongMechMessage"}) {
+    for (const char* menu : {"Missions", "SpecialMissions", "WrongMechMessage", "Controls"}) {
         MenuManager::Instance()->OpenMenu(menu, true, true);
         RunSeconds(0.5);
         ExpectNothingClipped(menu);
@@ -70,6 +70,12 @@ TEST_P(ScreensLayoutTest, TheHudLeavesTheDrivingControlsFree) {
     RunFrames(2);
     ExpectNothingClipped("HUD");
     ExpectThumbSizedButtons("HUD");
+    for (const char* menu : {"Pause", "Controls"}) {
+        MenuManager::Instance()->OpenMenu(menu, false, true);
+        ExpectNothingClipped(menu);
+        ExpectThumbSizedButtons(menu);
+    }
+    MenuManager::Instance()->CloseAllMenus(true);
 
     // Nothing that the HUD adds may lie over the stick, the fire button or the zoom.
     for (const char* control : {"Joystick", "Fire", "Zoom"}) {
