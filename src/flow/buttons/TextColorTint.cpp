@@ -8,59 +8,16 @@ using namespace engine;
 namespace Taldorin::UI {
 
 void TextColorTint::Describe(TypeBuilder<TextColorTint>& type) {
-    type.Base<ButtonBehaviour>();
-    type.Field("normalColor", &TextColorTint::normalColor);
-    type.Field("highlightedColor", &TextColorTint::highlightedColor);
-    type.Field("pressedColor", &TextColorTint::pressedColor);
-    type.Field("disabledColor", &TextColorTint::disabledColor);
-    type.Field("SelectedColor", &TextColorTint::SelectedColor);
-    type.Field("fadeDuration", &TextColorTint::fadeDuration);
-    type.Field("easetype", &TextColorTint::easetype);
-    type.Method("PressedState", &TextColorTint::PressedState);
-    type.Method("UnpressedState", &TextColorTint::UnpressedState);
+    type.Base<StateTint>();
 }
 
-bool TextColorTint::Reacts() const {
-    return Text && ButtonInteractable();
+bool TextColorTint::HasTarget() const {
+    return static_cast<bool>(Text);
 }
 
-void TextColorTint::TweenTo(Color color) {
+void TextColorTint::Paint(Color color, float seconds, Ease ease) {
     if (Text)
-        Tweens::Property(*Text, &Label::GetColor, &Label::SetColor, color, fadeDuration).SetEase(easetype).InRealTime();
-}
-
-void TextColorTint::OnInteractable(bool value) {
-    TweenTo(value ? GetNormalColor() : disabledColor);
-}
-
-void TextColorTint::OnSelected() {
-    if (Reacts())
-        TweenTo(GetNormalColor());
-}
-
-void TextColorTint::OnPointerClick(const PointerEvent& /*pointer*/) {
-    if (Reacts())
-        TweenTo(GetNormalColor());
-}
-
-void TextColorTint::OnPointerDown(const PointerEvent& /*pointer*/) {
-    if (Reacts())
-        PressedState();
-}
-
-void TextColorTint::OnPointerEnter(const PointerEvent& /*pointer*/) {
-    if (Reacts())
-        TweenTo(highlightedColor);
-}
-
-void TextColorTint::OnPointerExit(const PointerEvent& /*pointer*/) {
-    if (Reacts())
-        TweenTo(GetNormalColor());
-}
-
-void TextColorTint::OnPointerUp(const PointerEvent& /*pointer*/) {
-    if (Reacts())
-        UnpressedState();
+        Tweens::Property(*Text, &Label::GetColor, &Label::SetColor, color, seconds).SetEase(ease).InRealTime();
 }
 
 }

@@ -1,43 +1,19 @@
 #pragma once
 
-#include "engine/math/Color.h"
-#include "engine/tween/Ease.h"
-#include "flow/buttons/ButtonBehaviour.h"
+#include "flow/buttons/StateTint.h"
 
 namespace Taldorin::UI {
 
 /// Tints the button's label for its state, as ColorTint does its graphic, except that a lifted finger returns the
 /// label to the normal colour even while the button is selected.
-class TextColorTint : public ButtonBehaviour {
+class TextColorTint : public StateTint {
 public:
-    engine::Color normalColor = engine::Colors::White;
-    engine::Color highlightedColor = engine::Colors::White;
-    engine::Color pressedColor{0.5f, 0.5f, 0.5f, 1};
-    engine::Color disabledColor{0.5f, 0.5f, 0.5f, 0.5f};
-    engine::Color SelectedColor{0.5f, 0.5f, 0.5f, 1};
-    float fadeDuration = 0.1f;
-    engine::Ease easetype = engine::Ease::Linear;
-
     static void Describe(engine::TypeBuilder<TextColorTint>& type);
 
-    void OnInteractable(bool value) override;
-    void OnSelected() override;
-    void OnPointerClick(const engine::PointerEvent& pointer) override;
-    void OnPointerDown(const engine::PointerEvent& pointer) override;
-    void OnPointerEnter(const engine::PointerEvent& pointer) override;
-    void OnPointerExit(const engine::PointerEvent& pointer) override;
-    void OnPointerUp(const engine::PointerEvent& pointer) override;
-
-    /// These test nothing, for content that calls them.
-    void PressedState() { TweenTo(pressedColor); }
-    void UnpressedState() { TweenTo(normalColor); }
-
-    /// The colour at rest: the selected one while the button is selected.
-    engine::Color GetNormalColor() const { return ButtonSelected() ? SelectedColor : normalColor; }
-
-private:
-    bool Reacts() const;
-    void TweenTo(engine::Color color);
+protected:
+    bool HasTarget() const override;
+    void Paint(engine::Color color, float seconds, engine::Ease ease) override;
+    engine::Color LiftedColor() const override { return normalColor; }
 };
 
 }
