@@ -1,10 +1,13 @@
 #include "meta/MetaTypes.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "meta/rewards/feedback/FeedBackManager.h"
+#include "meta/rewards/feedback/FeedBackObject.h"
 #include "meta/time/ProtectedTime.h"
 #include "meta/time/ServerTimeTool.h"
 
 void RegisterMetaTypes(engine::TypeRegistry& types) {
     using namespace Taldorin::TimeTools;
     types.Add<ProtectedTime, ServerTimeTool>();
+    types.Add<FeedBackManager, FeedBackObject>();
 }
