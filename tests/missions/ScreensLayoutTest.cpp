@@ -105,4 +105,18 @@ TEST_P(ScreensLayoutTest, TheResultScreensFitTheirLargestFigures) {
     }
 }
 
+TEST_P(ScreensLayoutTest, EveryPageOfTheLessonsFitsOverTheHud) {
+    LoadScene("Essentials");
+    for (const char* lesson : {"Tutorial/Steering", "Tutorial/Shooting"}) {
+        SceneObject& pages = Build(fmt::format("{{name: Lesson, from: {}}}", lesson));
+        for (SceneObject* page : pages.Children()) {
+            page->SetActive(true);
+            ExpectNothingClipped(fmt::format("{} {}", lesson, page->Name()));
+            page->SetActive(false);
+        }
+        pages.Destroy();
+        RunFrames();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ScreensLayoutTest, LayoutTest::Looks(), LayoutTest::NameOf);

@@ -148,14 +148,16 @@ void MissionFinishUI::SetEndScreenResult() {
 void MissionFinishUI::SetCompleteResult() {
     const int difficulty = LoadInScenes::Instance().Difficulty;
     const std::optional<MissionData>& record = _missionData ? _missionData : _specialMissionData;
-    _missionReward = record ? record->GetDifficultyReward(difficulty) : MissionReward{};
-    int cash = _missionReward.SoftCurrencyReward;
-    const int gold = _missionReward.HardCurrencyReward;
+    KeptReward() = record ? record->GetDifficultyReward(difficulty) : MissionReward{};
+    int cash = KeptReward().SoftCurrencyReward;
+    const int gold = KeptReward().HardCurrencyReward;
     const LoadInScenes& battle = LoadInScenes::Instance();
     MissionReward paid{cash, gold};
     if (battle.isDailyMission) {
-        if (battle.dailyMissionNumber == 1 || battle.dailyMissionNumber == 2)
-            SecurePlayerPrefs::SetInt(fmt::format("dailyMission{}Completed", battle.dailyMissionNumber), 1);
+        if (battle.dailyMissionNumber == 1)
+            SecurePlayerPrefs::SetInt("dailyMission1Completed", 1);
+        else if (battle.dailyMissionNumber == 2)
+            SecurePlayerPrefs::SetInt("dailyMission2Completed", 1);
         if (menuBtn && UpgradesBTN)
             menuBtn->SetPosition(UpgradesBTN->Position());
         if (UpgradesBTN && ReplayBTN)
@@ -217,7 +219,7 @@ void MissionFinishUI::RewardVideoComplete() {
     }
     CurrentCurrency.CurrentCashCount = static_cast<float>(account.SoftCurrency());
     CurrentCurrency.CurrentGoldCount = static_cast<float>(account.HardCurrency());
-    const MissionReward reward = AfterReplayRule(_missionReward);
+    const MissionReward reward = AfterReplayRule(KeptReward());
     account.SetHardCurrency(account.HardCurrency() + reward.HardCurrencyReward);
     account.SetSoftCurrency(account.SoftCurrency() + reward.SoftCurrencyReward);
     SetBarStats(MissionRewardBar, VideoDelay, 2 * reward.SoftCurrencyReward, 2 * reward.HardCurrencyReward);

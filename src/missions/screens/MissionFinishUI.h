@@ -104,6 +104,7 @@ protected:
     std::optional<MissionData> _missionData;
     std::optional<MissionData> _specialMissionData;
     MissionReward _missionReward;
+    MissionReward _specialMissionReward;
     int _unitsDestroyed = 500;
     int _itemDropsMoney = 100;
     int _itemDropsGold = 14;
@@ -113,6 +114,8 @@ protected:
 
 private:
     void Fill(int missionNumber);
+    /// The kept reward of the record that the screen was filled with.
+    MissionReward& KeptReward() { return _missionData ? _missionReward : _specialMissionReward; }
     void ShowDifficulty(int difficulty);
     void SetCompleteResult();
     void SetFailedResult();
