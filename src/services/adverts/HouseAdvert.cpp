@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/World.h"
+#include "engine/storage/Preferences.h"
 #include "engine/storage/XmlDocument.h"
 #include "engine/ui/Image.h"
 
@@ -49,6 +50,14 @@ std::string HouseAdvert::Url(const std::string& base, const std::string& path,
     for (size_t index = 0; index < query.size(); ++index)
         url += fmt::format("{}{}={}", index == 0 ? "?" : "&", query[index].first, PercentEncoded(query[index].second));
     return url;
+}
+
+void HouseAdvert::SaveTimeout(const XmlElement& banner, const char* key) {
+    constexpr std::int64_t SecondsPerMinute = 60;
+    const std::int64_t until = static_cast<std::int64_t>(Now()) + ReadInt(banner, "showtimeout") * SecondsPerMinute;
+    const std::int64_t stored =
+        std::clamp<std::int64_t>(until, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    Preferences::Current().SetInt(key, static_cast<int>(stored));
 }
 
 Routine HouseAdvert::Fetch(std::string url, std::string& reply) {

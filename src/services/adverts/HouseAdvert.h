@@ -43,6 +43,9 @@ protected:
     static std::string Url(const std::string& base, const std::string& path,
                            const std::vector<std::pair<std::string, std::string>>& query);
 
+    /// Saves now plus the reply's "showtimeout" minutes under the key, clamped to what the key can hold.
+    static void SaveTimeout(const engine::XmlElement& banner, const char* key);
+
     /// Sends a request and puts its reply text, or nothing for a failed one, into `reply`.
     engine::Routine Fetch(std::string url, std::string& reply);
 

@@ -13,7 +13,6 @@ using namespace engine;
 namespace {
 
 constexpr float CloseDelay = 0.05f;
-constexpr int SecondsPerMinute = 60;
 
 }
 
@@ -117,10 +116,7 @@ std::string tq_moregames::DeviceIdSent() const {
 }
 
 void tq_moregames::OnShown(const XmlElement& banner) {
-    const int minutes = ReadInt(banner, "showtimeout");
-    Preferences::Current().SetInt(
-        "tqinstshowtimeout",
-        static_cast<int>(static_cast<std::int64_t>(Now()) + static_cast<std::int64_t>(minutes) * SecondsPerMinute));
+    SaveTimeout(banner, "tqinstshowtimeout");
 }
 
 void tq_moregames::BeforeOpening() {

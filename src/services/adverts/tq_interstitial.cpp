@@ -15,18 +15,9 @@ using namespace engine;
 
 namespace {
 
-constexpr int SecondsPerMinute = 60;
-
 std::string ServerBase(const World& world) {
     const std::string& host = world.GetSettings().Text("adverts.host");
     return host.empty() ? std::string() : "http://" + host;
-}
-
-/// Now plus the reply's time-out, saved under the key: no advert of that kind before then.
-void SaveTimeout(const XmlElement& banner, int (*readInt)(const XmlElement&, std::string_view, bool), const char* key) {
-    const int minutes = readInt(banner, "showtimeout", false);
-    Preferences::Current().SetInt(key, static_cast<int>(static_cast<std::int64_t>(HouseAdvert::Now()) +
-                                                        static_cast<std::int64_t>(minutes) * SecondsPerMinute));
 }
 
 }
@@ -104,7 +95,7 @@ void tq_interstitial::ReadShared(const XmlElement& banner, bool installCheck) {
 }
 
 void tq_interstitial::OnShown(const XmlElement& banner) {
-    SaveTimeout(banner, &HouseAdvert::ReadInt, "tqinstshowtimeout");
+    SaveTimeout(banner, "tqinstshowtimeout");
 }
 
 void tq_interstitial::OnTap() {
@@ -185,7 +176,7 @@ void tq_interstitialingame::OnFirstFrame() {
 }
 
 void tq_interstitialingame::OnShown(const XmlElement& banner) {
-    SaveTimeout(banner, &HouseAdvert::ReadInt, "tqinstshowtimeoutpromo");
+    SaveTimeout(banner, "tqinstshowtimeoutpromo");
 }
 
 void tq_interstitialingame::OnTap() {
