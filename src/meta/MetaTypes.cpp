@@ -1,6 +1,10 @@
 #include "meta/MetaTypes.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "meta/garage/GarageMenu.h"
+#include "meta/garage/GaragePlayer.h"
+#include "meta/garage/ShipStatsUI.h"
+#include "meta/garage/UpgradeItemUI.h"
 #include "meta/rewards/feedback/FeedBackManager.h"
 #include "meta/rewards/feedback/FeedBackObject.h"
 #include "meta/time/ProtectedTime.h"
@@ -10,4 +14,6 @@ void RegisterMetaTypes(engine::TypeRegistry& types) {
     using namespace Taldorin::TimeTools;
     types.Add<ProtectedTime, ServerTimeTool>();
     types.Add<FeedBackManager, FeedBackObject>();
+    types.Add<GaragePlayer, Taldorin::Garage::ItemSelect<GaragePlayer>, Taldorin::Garage::GarageMenu, ShipStatsUI,
+              UpgradeItemUI>();
 }

@@ -1,0 +1,166 @@
+#include "core/data/Database.h"
+#include "core/data/ShipStats.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "flow/account/Account.h"
+#include "flow/buttons/UIButton.h"
+#include "meta/garage/GarageMenu.h"
+#include "meta/garage/GaragePlayer.h"
+#include "support/WorldTest.h"
+
+using namespace engine;
+using namespace Taldorin::Garage;
+
+namespace {
+
+/// The menu scene as it ships, with its garage of every shop vehicle.
+class GarageTest : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        LoadScene("GUI");
+        RunFrames(2);
+    }
+
+    GarageMenu& Garage() { return *GarageMenu::Find(); }
+    bool Shown(std::string_view path) {
+        const Ref<SceneObject> found = GetWorld().FindByName(path);
+        return found && found->IsActive();
+    }
+    int IndexOf(std::string_view id) {
+        const auto& items = Garage().Items();
+        for (int index = 0; index < static_cast<int>(items.size()); ++index)
+            if (items[index]->ShipID() == id)
+                return index;
+        return -1;
+    }
+};
+
+TEST_F(GarageTest, StepsRoundTheShopVehiclesAndMakesTheShownOneTheAccountsVehicle) {
+    GarageMenu& garage = Garage();
+    const int count = static_cast<int>(garage.Items().size());
+    ASSERT_GT(count, 7);
+    EXPECT_EQ(garage.CurrentItemIndex(), 0);
+
+    garage.ShowPreviousItem();
+    EXPECT_EQ(garage.CurrentItemIndex(), count - 1);
+    EXPECT_EQ(Account::Instance().CurrentShipIndex(), count - 1);
+    EXPECT_TRUE(garage.CurrentItem()->GetOwner().IsActive());
+    garage.ShowNextItem();
+    EXPECT_EQ(garage.CurrentItemIndex(), 0);
+    EXPECT_FALSE(garage.Items()[count - 1]->GetOwner().IsActive());
+
+    garage.clampItemSelect = true;
+    garage.ShowPreviousItem();
+    EXPECT_EQ(garage.CurrentItemIndex(), 0);
+    garage.ShowNewestMech();
+    EXPECT_EQ(garage.CurrentItem()->ShipID(), "Mech_DLC1");
+    garage.SetCurrentItemIndex(99);
+    EXPECT_EQ(garage.CurrentItemIndex(), count - 1);
+}
+
+TEST_F(GarageTest, ListenersOfTheChangeSeeTheNewVehicleBeforeTheAccountDoes) {
+    GarageMenu& garage = Garage();
+    std::vector<std::pair<std::string, int>> seen;
+    garage.OnItemChanged.Add(Action(
+        nullptr, [&] { seen.emplace_back(garage.CurrentItem()->ShipID(), Account::Instance().CurrentShipIndex()); }));
+    garage.ShowNextItem();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].first, Database::Instance().Tanks[1].ID);
+    EXPECT_EQ(seen[0].second, 0);
+}
+
+TEST_F(GarageTest, BuyingTheShownVehicleTakesItsPriceUnlocksItOnceAndLetsItIntoBattle) {
+    GarageMenu& garage = Garage();
+    garage.SetCurrentItemIndex(IndexOf("Russian_T34_76"));
+    const int price = garage.CurrentItem()->PlayerShipData()->SoftCurrency;
+    ASSERT_GT(price, 0);
+    EXPECT_TRUE(Shown("Main/Garage/Buy/Cash"));
+    EXPECT_FALSE(Shown("Main/Choices/Campaign")) << "a locked vehicle goes into no battle";
+
+    Account::Instance().SetSoftCurrency(price - 1);
+    garage.BuyItemCurrency(CurrencyType::SoftCurrency);
+    EXPECT_FALSE(garage.CurrentItem()->ShipStats().Unlocked);
+    EXPECT_EQ(Account::Instance().SoftCurrency(), price - 1);
+
+    Account::Instance().SetSoftCurrency(price + 500);
+    garage.BuyItemCurrency(CurrencyType::SoftCurrency);
+    garage.BuyItemCurrency(CurrencyType::SoftCurrency);
+    EXPECT_EQ(Account::Instance().SoftCurrency(), 500);
+    EXPECT_TRUE(ShipStats::Load("Russian_T34_76")->Unlocked);
+    EXPECT_FALSE(Shown("Main/Garage/Buy/Cash"));
+    EXPECT_TRUE(Shown("Main/Choices/Campaign"));
+    TakeErrors();
+
+    Restart();
+    LoadScene("GUI");
+    RunFrames(2);
+    EXPECT_EQ(Garage().CurrentItem()->ShipID(), "Russian_T34_76");
+    EXPECT_TRUE(Garage().CurrentItem()->ShipStats().Unlocked);
+    EXPECT_TRUE(Shown("Main/Choices/Campaign"));
+}
+
+TEST_F(GarageTest, NothingIsSoldForACurrencyAtPriceZeroNorAShopVehicleHere) {
+    GarageMenu& garage = Garage();
+    garage.SetCurrentItemIndex(IndexOf("German_Panther"));
+    EXPECT_FALSE(Shown("Main/Garage/Buy/Cash"));
+    EXPECT_TRUE(Shown("Main/Garage/Buy/Gold"));
+    garage.BuyItemCurrency(CurrencyType::SoftCurrency);
+    EXPECT_FALSE(garage.CurrentItem()->ShipStats().Unlocked);
+
+    garage.SetCurrentItemIndex(IndexOf("Mech_DLC1"));
+    EXPECT_FALSE(Shown("Main/Garage/Buy"));
+    EXPECT_TRUE(Shown("Main/Garage/ShopOnly"));
+    garage.BuyItemCurrency(CurrencyType::SoftCurrency);
+    EXPECT_FALSE(garage.CurrentItem()->ShipStats().Unlocked);
+}
+
+TEST_F(GarageTest, AVehicleGivenOutsideKeepsWhatWasFittedToIt) {
+    ::ShipStats fitted = CharacterShip::CreateDefaultShipsStats(false);
+    fitted.SkinId = "Olive";
+    fitted.FlagId = "Wolf";
+    fitted.SpecialGunId = "SpecialA1";
+    fitted.Upgrades[2].Level = 3;
+    fitted.Save("USA_M4_Sherman");
+
+    GarageMenu::UnlockVehicle("USA_M4_Sherman");
+    const std::optional<::ShipStats> saved = ShipStats::Load("USA_M4_Sherman");
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->Unlocked);
+    EXPECT_EQ(saved->SkinId, "Olive");
+    EXPECT_EQ(saved->FlagId, "Wolf");
+    EXPECT_EQ(saved->SpecialGunId, "SpecialA1");
+    EXPECT_EQ(saved->Upgrades[2].Level, 3);
+    const GaragePlayer& item = *Garage().Items()[IndexOf("USA_M4_Sherman")];
+    EXPECT_TRUE(item.ShipStats().Unlocked);
+    EXPECT_EQ(item.ShipStats().SkinId, "Olive");
+    EXPECT_EQ(Garage().CurrentItemIndex(), 0) << "the shown vehicle stays";
+}
+
+TEST_F(GarageTest, AHighlightPulsesAndGivesEveryPartItsOwnMaterialBack) {
+    GaragePlayer& vehicle = *Garage().CurrentItem();
+    std::vector<std::pair<Ref<MeshRenderer>, Ref<Material>>> before;
+    for (const Ref<MeshRenderer>& each : vehicle.GetOwner().FindAllInChildren<MeshRenderer>())
+        before.emplace_back(each, each->GetMaterial());
+    ASSERT_GT(before.size(), 2u);
+
+    vehicle.CreateNewSet(UpgradeSlotType::Armor, 2, true);
+    EXPECT_FLOAT_EQ(vehicle.Blend(), 0.5f);
+    for (const auto& [renderer, material] : before)
+        EXPECT_EQ(renderer->GetMaterial(), vehicle.ShipSeletedMaterial());
+    RunSeconds(3.14159 / 4);
+    EXPECT_NEAR(vehicle.ShipSeletedMaterial()->GetFloat("_blend"), 0.25f, 0.02f);
+
+    vehicle.CreateNewSet(UpgradeSlotType::PrimairyGun, 2, true);
+    vehicle.CreateNewSet(UpgradeSlotType::PrimairyGun, 2, false);
+    vehicle.CreateNewSet(UpgradeSlotType::Armor, 2, false);
+    for (const auto& [renderer, material] : before)
+        EXPECT_EQ(renderer->GetMaterial(), material) << renderer->GetOwner().Name();
+
+    vehicle.CreateNewSet(UpgradeSlotType::SecondaryGun, 3, true);
+    EXPECT_FLOAT_EQ(vehicle.Blend(), 0.5f);
+    for (const auto& [renderer, material] : before)
+        EXPECT_EQ(renderer->GetMaterial(), material);
+}
+
+}
