@@ -27,6 +27,7 @@ void MissionBriefing::OnEnabled() {
     currentMission = staticCurrentMission;
     if (currentMission == 0) {
         LogWarning("missionNumber not set, start from the startupscene to set this");
+        ShowContent(false);
         return;
     }
     const size_t index = static_cast<size_t>(currentMission - 1);

@@ -70,8 +70,9 @@ TEST_P(ScreensLayoutTest, TheHudLeavesTheDrivingControlsFree) {
     RunFrames(2);
     ExpectNothingClipped("HUD");
     ExpectThumbSizedButtons("HUD");
-    for (const char* menu : {"Pause", "Controls"}) {
+    for (const char* menu : {"Pause", "Controls", "WaveComplete", "EndofEndless", "EmergencyRepair"}) {
         MenuManager::Instance()->OpenMenu(menu, false, true);
+        RunSeconds(4);
         ExpectNothingClipped(menu);
         ExpectThumbSizedButtons(menu);
     }

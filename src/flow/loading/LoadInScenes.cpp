@@ -138,6 +138,8 @@ void LoadInScenes::LoadBattle(std::string missionScene, int briefedMission) {
 }
 
 void LoadInScenes::LoadEndless() {
+    // The endless mode has no briefing.
+    MissionBriefing::SetMissionLevel(0);
     isSpecialMission = false;
     isDailyMission = false;
     Tweens::StopAll(GetWorld());
