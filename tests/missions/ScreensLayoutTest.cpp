@@ -8,6 +8,7 @@
 #include "flow/loading/LoadInScenes.h"
 #include "flow/menus/MenuManager.h"
 #include "missions/MissionBriefing.h"
+#include "missions/ending/DifficultyFinished.h"
 #include "missions/screens/MissionFinishUI.h"
 #include "support/LayoutTest.h"
 
@@ -95,14 +96,32 @@ TEST_P(ScreensLayoutTest, TheHudLeavesTheDrivingControlsFree) {
 }
 
 TEST_P(ScreensLayoutTest, TheResultScreensFitTheirLargestFigures) {
-    for (const char* scene : {"VictoryAnimation", "DefeatAnimation"}) {
-        LoadScene(scene);
-        SceneObject& result = *GetWorld().FindByName("MissionEnd")->FindChild("Result");
-        result.SetActive(true);
-        result.Find<MissionFinishUI>()->ShowMissionFinishScreen(RichestMission());
+    LoadScene("DefeatAnimation");
+    LoadScene("VictoryAnimation");
+    const auto screens = GetWorld().FindAll<MissionFinishUI>(Search::IncludeInactive);
+    ASSERT_EQ(screens.size(), 2u);
+    for (const Ref<MissionFinishUI>& screen : screens) {
+        const std::string what = screen->FailType == MissionFinishUI::eFailType::Complete ? "victory" : "defeat";
+        screen->GetOwner().SetActive(true);
+        screen->ShowMissionFinishScreen(RichestMission());
         RunSeconds(8);
-        ExpectNothingClipped(scene);
-        ExpectThumbSizedButtons(scene);
+        ExpectNothingClipped(what);
+        ExpectThumbSizedButtons(what);
+        screen->GetOwner().SetActive(false);
+    }
+    SceneObject& end = GetWorld().Find<DifficultyFinished>()->GetOwner();
+    for (const char* screen : {"Campaign", "Special", "Daily"}) {
+        SceneObject& panel = *end.FindChild(screen);
+        panel.SetActive(true);
+        for (const char* line : {"Panel/Extra/Higher", "Panel/Extra/Highest"})
+            if (const Ref<SceneObject> shown = panel.FindChild(line)) {
+                shown->SetActive(true);
+                ExpectNothingClipped(fmt::format("{} {}", screen, line));
+                ExpectThumbSizedButtons(screen);
+                shown->SetActive(false);
+            }
+        ExpectNothingClipped(screen);
+        panel.SetActive(false);
     }
 }
 
