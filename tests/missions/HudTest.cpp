@@ -134,3 +134,29 @@ TEST_F(HudTest, DistancesRoundHalvesToTheEvenMetre) {
     icon.SetUnit("M", 153.5f);
     EXPECT_EQ(icon.CurrentText()->Text(), "154 M");
 }
+
+TEST_F(HudTest, TheCrosshairLocksOnceOntoALivingEnemyAndLetsGoWhenItDies) {
+    Transform& eye = Camera::Main(GetWorld())->GetTransform();
+    std::vector<bool> locks;
+    std::vector<bool> changes;
+    EventManager::OnTargetLocked.Add(
+        Callback<void(Ref<Transform>)>(nullptr, [&](Ref<Transform> t) { locks.push_back(t != nullptr); }));
+    EventManager::OnTargetChanged.Add(
+        Callback<void(Ref<Transform>)>(nullptr, [&](Ref<Transform> t) { changes.push_back(t != nullptr); }));
+    const Vec3 ahead = eye.Position() + eye.Forward() * 40.0f;
+    SceneObject& enemy = Build(fmt::format("{{name: Target, layer: Enemy, position: [{}, {}, {}], Health: "
+                                           "{{StartHealth: 100}}, Body: {{Kinematic: true}}, "
+                                           "BoxCollider: {{Size: [8, 8, 8]}}}}",
+                                           ahead.x, ahead.y, ahead.z));
+    RunSeconds(0.2);
+    ASSERT_FALSE(locks.empty());
+    EXPECT_TRUE(locks.front()) << "the first living hit locks on";
+    EXPECT_EQ(std::count(locks.begin(), locks.end(), true), 1) << "and only once while it stays";
+    EXPECT_TRUE(changes.back());
+    EXPECT_TRUE(hud->FindChild("Targetting/TargetHealth")->IsActive());
+
+    enemy.Find<Health>()->Damage(1000);
+    RunSeconds(0.1);
+    EXPECT_FALSE(locks.back()) << "a dead target is let go";
+    EXPECT_FALSE(hud->FindChild("Targetting/TargetHealth")->IsActive());
+}
