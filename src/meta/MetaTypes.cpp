@@ -7,6 +7,10 @@
 #include "meta/garage/UpgradeItemUI.h"
 #include "meta/rewards/feedback/FeedBackManager.h"
 #include "meta/rewards/feedback/FeedBackObject.h"
+#include "meta/rewards/login/DailyCard.h"
+#include "meta/rewards/login/DailyRewardMediator.h"
+#include "meta/rewards/login/DailyRewardMessage.h"
+#include "meta/rewards/login/DailyRewardUI.h"
 #include "meta/time/ProtectedTime.h"
 #include "meta/time/ServerTimeTool.h"
 
@@ -16,4 +20,6 @@ void RegisterMetaTypes(engine::TypeRegistry& types) {
     types.Add<FeedBackManager, FeedBackObject>();
     types.Add<GaragePlayer, Taldorin::Garage::ItemSelect<GaragePlayer>, Taldorin::Garage::GarageMenu, ShipStatsUI,
               UpgradeItemUI>();
+    using namespace Taldorin::GamerServices::DailyReward;
+    types.Add<DailyRewardMediator, DailyRewardUI, DailyRewardMessage, Taldorin::UI::DailyCard>();
 }
