@@ -2,14 +2,20 @@
 #include "core/data/ShipStats.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/text/Label.h"
 #include "flow/account/Account.h"
 #include "flow/buttons/UIButton.h"
+#include "flow/menus/MenuManager.h"
 #include "meta/garage/GarageMenu.h"
 #include "meta/garage/GaragePlayer.h"
+#include "meta/garage/ShipStatsUI.h"
+#include "meta/garage/UpgradeItemUI.h"
 #include "support/WorldTest.h"
 
 using namespace engine;
 using namespace Taldorin::Garage;
+using Taldorin::UI::MenuManager;
 
 namespace {
 
@@ -161,6 +167,74 @@ TEST_F(GarageTest, AHighlightPulsesAndGivesEveryPartItsOwnMaterialBack) {
     EXPECT_FLOAT_EQ(vehicle.Blend(), 0.5f);
     for (const auto& [renderer, material] : before)
         EXPECT_EQ(renderer->GetMaterial(), material);
+}
+
+}
+
+namespace {
+
+class UpgradesTest : public GarageTest {
+protected:
+    UpgradeItemUI& Row(std::string_view name) {
+        return *GetWorld()
+                    .FindByName(std::string("Upgrades/Panel/Body/Rows/") + std::string(name))
+                    ->Find<UpgradeItemUI>();
+    }
+    std::string Text(std::string_view path) { return GetWorld().FindByName(path)->FindInChildren<Label>()->Text(); }
+};
+
+TEST_F(UpgradesTest, BuyingLevelsPaysEachStepsPriceAndStopsAtFivePips) {
+    MenuManager::Instance()->OpenMenu("Upgrades", true, true);
+    RunFrames(2);
+    UpgradeItemUI& speed = Row("Speed");
+    GaragePlayer& vehicle = *Garage().CurrentItem();
+    const std::vector<int> prices = {300, 700, 1400, 2500};
+    Account::Instance().SetSoftCurrency(10000);
+    Account::Instance().SetHardCurrency(10);
+    for (int level = 0; level < 4; ++level) {
+        EXPECT_EQ(Text("Rows/Speed/Buy/Label"), std::to_string(prices[level]));
+        speed.OnClick();
+    }
+    EXPECT_EQ(Account::Instance().SoftCurrency(), 10000 - 300 - 700 - 1400 - 2500);
+    EXPECT_TRUE(Shown("Rows/Speed/Buy/Gold")) << "the last step costs gold";
+    speed.OnClick();
+    EXPECT_EQ(Account::Instance().HardCurrency(), 0);
+    EXPECT_EQ(ShipStats::Load(vehicle.ShipID())->GetUpgrade(UpgradeSlotType::Speed)->Level, 5);
+    EXPECT_EQ(Text("Rows/Speed/Buy/Label"), "FULL");
+    EXPECT_FALSE(GetWorld().FindByName("Rows/Speed/Buy")->Find<Taldorin::UI::UIButton>()->Interactable());
+
+    Account::Instance().SetHardCurrency(100);
+    speed.OnClick();
+    EXPECT_EQ(Account::Instance().HardCurrency(), 100);
+    EXPECT_EQ(vehicle.ShipStats().GetUpgrade(UpgradeSlotType::Speed)->Level, 5);
+}
+
+TEST_F(UpgradesTest, TheBarsShowTheLevelWithTheCommandersBonusAndRefreshAsItChanges) {
+    RunSeconds(1);
+    const PlayerShipData& data = *Garage().CurrentItem()->PlayerShipData();
+    const float sergeant = Database::Instance().Commanders.at(0)->Armor * 5;
+    ASSERT_EQ(Account::Instance().CurrentCommandorIndex(), 0);
+    const int base = static_cast<int>(std::nearbyint(data.ArmorLvlMin * 100 + sergeant));
+    EXPECT_EQ(Text("Stats/Bars/Armor/Value"), std::to_string(base));
+    EXPECT_NEAR(GetWorld().FindByName("Stats/Bars/Armor/Track/Current")->Find<Image>()->FillAmount(), data.ArmorLvlMin,
+                0.001f);
+
+    Account::Instance().SetSoftCurrency(500);
+    MenuManager::Instance()->OpenMenu("Upgrades", false, true);
+    Row("Armor").OnClick();
+    RunSeconds(1);
+    const float one = ShipStatsUI::GetUpgradeLevel(data.ArmorLvlMax, data.ArmorLvlMin, 1);
+    EXPECT_EQ(Text("Stats/Bars/Armor/Value"), std::to_string(static_cast<int>(std::nearbyint(one * 100 + sergeant))));
+
+    const auto& commanders = Database::Instance().Commanders;
+    for (int index = 0; index < static_cast<int>(commanders.size()); ++index)
+        if (commanders[index]->Armor > 0 && index != 0) {
+            Account::Instance().SetCurrentCommandorIndex(index);
+            const int bonus = static_cast<int>(std::nearbyint(one * 100 + commanders[index]->Armor * 5));
+            EXPECT_EQ(Text("Stats/Bars/Armor/Value"), std::to_string(bonus));
+            return;
+        }
+    FAIL() << "no commander gives armour";
 }
 
 }

@@ -53,6 +53,9 @@ void ShipStatsUI::OnDestroyed() {
 
 void ShipStatsUI::OnEnabled() {
     Account::Instance().OnChanged.Add(this, &ShipStatsUI::SetCaptainSlider);
+    // A bar on a menu that was closed when the garage came up has yet to see the shown vehicle.
+    if (GarageMenu && GarageMenu->CurrentItem() && !_currentStats)
+        OnItemChanged();
     SetCaptainSlider();
 }
 
