@@ -192,7 +192,22 @@ Color TerrainRules::ColorAt(const HeightField& field, Vec2 point) const {
 
     const float rockCosine = std::cos(glm::radians(Paint.RockSlope));
     color = Lerp(color, Paint.Rock, Edge(rockCosine + 0.06f, rockCosine - 0.04f, field.NormalAt(point).y));
-    color = Lerp(color, Paint.Road, RoadShare(point));
+    // A road is worn into the ground: its verge wanders like the patches' edges, and two wheel ruts run darker
+    // along it.
+    float road = 0;
+    float rut = 0;
+    for (const TerrainShape& shape : Shapes)
+        if (shape.Kind == TerrainShape::Kind::Road && shape.Width > 0) {
+            const float distance = DistanceToPath(point, shape.Points);
+            const float half = shape.Width * 0.5f;
+            const float share = Edge(half + 1.4f, half - 0.5f, distance - winding * 1.8f);
+            const float offRut = (distance - shape.Width * 0.27f) / (shape.Width * 0.08f);
+            road = std::max(road, share);
+            rut = std::max(rut, share * std::exp(-offRut * offRut));
+        }
+    color = Lerp(color, Paint.Road, road);
+    const float worn = 1 - 0.16f * rut;
+    color = Color(color.r * worn, color.g * worn, color.b * worn, 1);
     const Vec2 speck = point * 1.3f + SeedOffset(Seed, 13);
     const float grain = 0.86f + 0.16f * Noise(fine.x, fine.y) + 0.1f * Noise(speck.x, speck.y);
     return {color.r * grain, color.g * grain, color.b * grain, 1};
