@@ -1,6 +1,9 @@
 #include "meta/MetaTypes.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "meta/garage/CommanderBase.h"
+#include "meta/garage/CommanderUI.h"
+#include "meta/garage/CurrentCommanderUI.h"
 #include "meta/garage/GarageMenu.h"
 #include "meta/garage/GaragePlayer.h"
 #include "meta/garage/ShipStatsUI.h"
@@ -19,7 +22,7 @@ void RegisterMetaTypes(engine::TypeRegistry& types) {
     types.Add<ProtectedTime, ServerTimeTool>();
     types.Add<FeedBackManager, FeedBackObject>();
     types.Add<GaragePlayer, Taldorin::Garage::ItemSelect<GaragePlayer>, Taldorin::Garage::GarageMenu, ShipStatsUI,
-              UpgradeItemUI>();
+              UpgradeItemUI, CommanderBase, CommanderUI, CurrentCommanderUI>();
     using namespace Taldorin::GamerServices::DailyReward;
     types.Add<DailyRewardMediator, DailyRewardUI, DailyRewardMessage, Taldorin::UI::DailyCard>();
 }

@@ -1,3 +1,4 @@
+#include "core/data/CommanderDataObject.h"
 #include "core/data/Database.h"
 #include "core/data/ShipStats.h"
 #include "engine/render/MeshRenderer.h"
@@ -7,6 +8,8 @@
 #include "flow/account/Account.h"
 #include "flow/buttons/UIButton.h"
 #include "flow/menus/MenuManager.h"
+#include "meta/garage/CommanderUI.h"
+#include "meta/garage/CurrentCommanderUI.h"
 #include "meta/garage/GarageMenu.h"
 #include "meta/garage/GaragePlayer.h"
 #include "meta/garage/ShipStatsUI.h"
@@ -235,6 +238,57 @@ TEST_F(UpgradesTest, TheBarsShowTheLevelWithTheCommandersBonusAndRefreshAsItChan
             return;
         }
     FAIL() << "no commander gives armour";
+}
+
+}
+
+namespace {
+
+class CommandersTest : public GarageTest {
+protected:
+    CommanderUI& Card(int index) {
+        return *GetWorld().FindByName("Commanders/Body/Cards/Card" + std::to_string(index))->Find<CommanderUI>();
+    }
+};
+
+TEST_F(CommandersTest, CardsShowBonusesInFivesAndHiringLetsTheCommanderBeChosenLater) {
+    MenuManager::Instance()->OpenMenu("Commanders", true, true);
+    RunFrames(2);
+    CommanderUI& captain = Card(1);
+    EXPECT_EQ(captain.PrimaryGunText->Text(), "+ 8") << "1.5 points";
+    EXPECT_FALSE(captain.AutomaticGunObject->IsActiveSelf());
+    EXPECT_EQ(Card(3).ArmorText->Text(), "+ 12") << "2.5 points, the half to the even neighbour";
+    EXPECT_TRUE(captain.SoftCurrencyButton->GetOwner().IsActive());
+    EXPECT_FALSE(captain.HardCurrencyButton->GetOwner().IsActive()) << "not sold for gold";
+    EXPECT_FALSE(captain.SelectButton->Interactable());
+    EXPECT_EQ(captain.Avatar->GetSprite(), captain.CommanderData()->AvatarBW);
+
+    captain.OnSelect();
+    EXPECT_EQ(Account::Instance().CurrentCommandorIndex(), 0) << "only a hired commander is chosen";
+    captain.PurchaseCommander(CurrencyType::HardCurrency);
+    EXPECT_FALSE(Account::Instance().ContainsCommandor(1));
+
+    Account::Instance().SetSoftCurrency(12500);
+    captain.PurchaseCommander(CurrencyType::SoftCurrency);
+    captain.PurchaseCommander(CurrencyType::SoftCurrency);
+    EXPECT_EQ(Account::Instance().SoftCurrency(), 500);
+    EXPECT_TRUE(Account::Instance().ContainsCommandor(1));
+    EXPECT_FALSE(captain.SoftCurrencyButton->GetOwner().IsActive());
+    EXPECT_TRUE(captain.SelectButton->Interactable());
+    EXPECT_EQ(captain.Avatar->GetSprite(), captain.CommanderData()->Avatar);
+    EXPECT_EQ(Account::Instance().CurrentCommandorIndex(), 0);
+
+    captain.OnSelect();
+    EXPECT_TRUE(captain.Selected->IsActiveSelf());
+    EXPECT_FALSE(Card(0).Selected->IsActiveSelf());
+    EXPECT_EQ(Account::Instance().CurrentCommandorIndex(), 1);
+    TakeErrors();
+
+    Restart();
+    LoadScene("GUI");
+    RunFrames(2);
+    EXPECT_EQ(Account::Instance().CurrentCommandorIndex(), 1);
+    EXPECT_EQ(GetWorld().FindByName("CommanderButton")->Find<CurrentCommanderUI>()->index, 1);
 }
 
 }
