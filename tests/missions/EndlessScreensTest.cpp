@@ -1,11 +1,15 @@
 #include "core/data/Database.h"
 #include "core/data/PlayerShipData.h"
+#include "engine/platform/Social.h"
 #include "engine/scene/World.h"
 #include "engine/ui/text/Label.h"
 #include "flow/account/Account.h"
 #include "missions/MissionTestSupport.h"
 #include "missions/endless/EndlessFinishUI.h"
+#include "missions/endless/EndlessManager.h"
 #include "missions/screens/GameStats.h"
+#include "services/social/LeaderboardHighscore.h"
+#include "services/social/SocialScreens.h"
 
 using namespace engine;
 
@@ -90,4 +94,47 @@ TEST_F(EndlessScreensTest, TheRunsSummaryCreditsNothingAndCountsTheKillsOnce) {
     // 320 of rewards, 160 of the vehicle's bonus, no drops and no repair.
     EXPECT_EQ(GetWorld().FindByName("Total")->Find<Label>()->Text(), "+ 480");
     EXPECT_EQ(GetWorld().FindByName("TotalGold")->Find<Label>()->Text(), "+ 1");
+}
+
+TEST_F(EndlessScreensTest, TheRunsKillsGoToTheBoardOfTheVehiclePlayed) {
+    const TankType played = Database::Instance().Tanks[static_cast<size_t>(account().CurrentShipIndex())].TankType;
+    SceneObject& board = Build(fmt::format(R"(
+- name: Board
+  active: false
+  LeaderboardHighscore:
+    PostScoreOnStart: true
+    LoggedInState: In
+    NotLoggedInState: Out
+    LeaderboardIDs: [{{TankType: {}, LeaderBoardID: board_played}}, {{TankType: None, LeaderBoardID: board_other}}]
+  children: [{{name: In}}, {{name: Out}}]
+)",
+                                           EnumName(played)));
+    const int kills = EndlessManager::Instance->TotalWaveStats().Kills;
+    ASSERT_GT(kills, 0);
+    Social& social = GetWorld().Get<Social>();
+    social.SignIn({});
+    RunFrames(2);
+    ASSERT_TRUE(social.IsSignedIn());
+
+    board.SetActive(true);
+    RunFrames(3);
+    EXPECT_EQ(social.BestScore("board_played"), kills);
+    EXPECT_EQ(social.BestScore("board_other"), 0);
+    EXPECT_TRUE(board.FindChild("In")->IsActive());
+    EXPECT_FALSE(board.FindChild("Out")->IsActive());
+}
+
+TEST_F(EndlessScreensTest, TheEndOfARunPostsToTheBoardsThatTheMenuShows) {
+    LoadScene("Essentials");
+    LoadScene("GUI");
+    const auto boardsOf = [](const auto& entries) {
+        std::map<TankType, std::string> boards;
+        for (const auto& entry : entries)
+            boards[entry.TankType] = entry.LeaderBoardID;
+        return boards;
+    };
+    const Ref<LeaderboardHighscore> run = GetWorld().Find<LeaderboardHighscore>(Search::IncludeInactive);
+    const Ref<SocialScreens> menu = GetWorld().Find<SocialScreens>(Search::IncludeInactive);
+    ASSERT_TRUE(run && menu);
+    EXPECT_EQ(boardsOf(run->LeaderboardIDs), boardsOf(menu->Boards));
 }
