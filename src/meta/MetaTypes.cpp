@@ -8,6 +8,11 @@
 #include "meta/garage/GaragePlayer.h"
 #include "meta/garage/ShipStatsUI.h"
 #include "meta/garage/UpgradeItemUI.h"
+#include "meta/garage/customization/CostumizationButtonsUI.h"
+#include "meta/garage/customization/FlagsUI.h"
+#include "meta/garage/customization/SkinItem.h"
+#include "meta/garage/customization/SkinUI.h"
+#include "meta/garage/customization/WeaponsUI.h"
 #include "meta/rewards/feedback/FeedBackManager.h"
 #include "meta/rewards/feedback/FeedBackObject.h"
 #include "meta/rewards/login/DailyCard.h"
@@ -22,7 +27,9 @@ void RegisterMetaTypes(engine::TypeRegistry& types) {
     types.Add<ProtectedTime, ServerTimeTool>();
     types.Add<FeedBackManager, FeedBackObject>();
     types.Add<GaragePlayer, Taldorin::Garage::ItemSelect<GaragePlayer>, Taldorin::Garage::GarageMenu, ShipStatsUI,
-              UpgradeItemUI, CommanderBase, CommanderUI, CurrentCommanderUI>();
+              UpgradeItemUI, CommanderBase, CommanderUI, CurrentCommanderUI, CostumizationButtonsUI>();
+    using namespace Taldorin::Customization;
+    types.Add<SkinItem, CustomizationUI, FlagsUI, SkinUI, WeaponsUI>();
     using namespace Taldorin::GamerServices::DailyReward;
     types.Add<DailyRewardMediator, DailyRewardUI, DailyRewardMessage, Taldorin::UI::DailyCard>();
 }

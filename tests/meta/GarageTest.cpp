@@ -14,6 +14,10 @@
 #include "meta/garage/GaragePlayer.h"
 #include "meta/garage/ShipStatsUI.h"
 #include "meta/garage/UpgradeItemUI.h"
+#include "meta/garage/customization/FlagsUI.h"
+#include "meta/garage/customization/SkinItem.h"
+#include "meta/garage/customization/SkinUI.h"
+#include "meta/garage/customization/WeaponsUI.h"
 #include "support/WorldTest.h"
 
 using namespace engine;
@@ -289,6 +293,110 @@ TEST_F(CommandersTest, CardsShowBonusesInFivesAndHiringLetsTheCommanderBeChosenL
     RunFrames(2);
     EXPECT_EQ(Account::Instance().CurrentCommandorIndex(), 1);
     EXPECT_EQ(GetWorld().FindByName("CommanderButton")->Find<CurrentCommanderUI>()->index, 1);
+}
+
+}
+
+namespace {
+
+using namespace Taldorin::Customization;
+
+class CustomiseTest : public GarageTest {
+protected:
+    void SetUp() override {
+        GarageTest::SetUp();
+        MenuManager::Instance()->OpenMenu("Customise", true, true);
+        RunFrames(2);
+    }
+    template <class T>
+    T& List(std::string_view name) {
+        return *GetWorld().FindByName(std::string("Customise/Panel/Body/Lists/") + std::string(name))->Find<T>();
+    }
+    bool EntryShows(CustomizationUI& list, int slot, std::string_view button) {
+        const Ref<SceneObject> found = list.ListItems()[slot]->GetOwner().FindChild(button);
+        return found && found->IsActive();
+    }
+};
+
+TEST_F(CustomiseTest, PagesCountOnlyPagesWithEntriesAndANewPlayerOwnsOnlyTheDefault) {
+    SkinUI& paint = List<SkinUI>("PaintList");
+    const int skins = static_cast<int>(Garage().CurrentItem()->PlayerShipData()->Skins.size());
+    EXPECT_EQ(paint.CalcMaxPages(), (skins - 1) / 6);
+    EXPECT_TRUE(EntryShows(paint, 0, "Fitted"));
+    for (int slot = 1; slot < 6; ++slot)
+        EXPECT_TRUE(EntryShows(paint, slot, "Try")) << slot;
+
+    MenuManager::Instance()->CloseCurrentMenu(false);
+    MenuManager::Instance()->OpenMenu("Customise", true, true);
+    GetWorld().FindByName("Tabs/Turrets")->Find<Taldorin::UI::UIButton>()->onClick.Raise();
+    RunFrames(2);
+    WeaponsUI& turrets = List<WeaponsUI>("TurretList");
+    ASSERT_EQ(Database::Instance().SpecialGuns.size() % 3, 0u);
+    EXPECT_EQ(turrets.CalcMaxPages(), static_cast<int>(Database::Instance().SpecialGuns.size()) / 3 - 1)
+        << "no empty page after a full one";
+    turrets.OnNextClick();
+    turrets.OnNextClick();
+    EXPECT_EQ(turrets.CurrentPageIndex(), turrets.CalcMaxPages());
+}
+
+TEST_F(CustomiseTest, BuyingAPaintChargesOnceFitsItAndKeepsItOverARestart) {
+    SkinUI& paint = List<SkinUI>("PaintList");
+    GaragePlayer& vehicle = *Garage().CurrentItem();
+    const Skin olive = vehicle.PlayerShipData()->Skins.at(1);
+
+    paint.OnPreviewClick(1);
+    EXPECT_TRUE(paint.BuyButton->GetOwner().IsActive());
+    Account::Instance().SetHardCurrency(olive.Cost - 1);
+    paint.OnBuyClick();
+    EXPECT_FALSE(paint.ItemUnlocked(olive.Id));
+    EXPECT_EQ(Account::Instance().HardCurrency(), olive.Cost - 1);
+    TakeErrors();
+
+    Account::Instance().SetHardCurrency(olive.Cost + 5);
+    paint.OnBuyClick();
+    paint.OnBuyClick(1);
+    EXPECT_EQ(Account::Instance().HardCurrency(), 5) << "an owned paint is not sold again";
+    EXPECT_FALSE(paint.BuyButton->GetOwner().IsActive());
+    EXPECT_EQ(ShipStats::Load(vehicle.ShipID())->SkinId, olive.Id);
+    EXPECT_TRUE(EntryShows(paint, 1, "Fitted"));
+    EXPECT_TRUE(EntryShows(paint, 0, "Equip")) << "the default stays owned";
+
+    paint.OnPreviewClick(2);
+    paint.OnNextClick();
+    EXPECT_FALSE(paint.BuyButton->GetOwner().IsActive()) << "paging leaves the entry that was tried";
+
+    Restart();
+    LoadScene("GUI");
+    RunFrames(2);
+    MenuManager::Instance()->OpenMenu("Customise", true, true);
+    RunFrames(2);
+    SkinUI& again = List<SkinUI>("PaintList");
+    EXPECT_TRUE(again.ItemUnlocked(olive.Id));
+    EXPECT_FALSE(again.BuyButton->GetOwner().IsActive());
+    EXPECT_EQ(Garage().CurrentItem()->ShipStats().SkinId, olive.Id);
+}
+
+TEST_F(CustomiseTest, ATriedFlagGoesAwayWhenTheListClosesAndAFittedOneStays) {
+    GetWorld().FindByName("Tabs/Flags")->Find<Taldorin::UI::UIButton>()->onClick.Raise();
+    RunFrames(2);
+    FlagsUI& flags = List<FlagsUI>("FlagList");
+    GaragePlayer& vehicle = *Garage().CurrentItem();
+    flags.UnlockItem("Wolf");
+    flags.OnPreviewClick(2);
+    EXPECT_EQ(vehicle.ShipStats().FlagId, "");
+    MenuManager::Instance()->CloseCurrentMenu(false);
+    EXPECT_EQ(ShipStats::Load(vehicle.ShipID()).value_or(ShipStats{}).FlagId, "");
+
+    MenuManager::Instance()->OpenMenu("Customise", true, true);
+    RunFrames(2);
+    const auto& all = Database::Instance().Flags;
+    int wolf = 0;
+    while (all[wolf].ID != "Wolf")
+        ++wolf;
+    while (flags.CurrentPageIndex() < wolf / 6)
+        flags.OnNextClick();
+    flags.OnEquipClick(wolf % 6);
+    EXPECT_EQ(ShipStats::Load(vehicle.ShipID())->FlagId, "Wolf");
 }
 
 }
