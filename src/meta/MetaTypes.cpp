@@ -13,23 +13,16 @@
 #include "meta/garage/customization/SkinItem.h"
 #include "meta/garage/customization/SkinUI.h"
 #include "meta/garage/customization/WeaponsUI.h"
-#include "meta/rewards/feedback/FeedBackManager.h"
-#include "meta/rewards/feedback/FeedBackObject.h"
-#include "meta/rewards/login/DailyCard.h"
-#include "meta/rewards/login/DailyRewardMediator.h"
-#include "meta/rewards/login/DailyRewardMessage.h"
-#include "meta/rewards/login/DailyRewardUI.h"
+#include "meta/rewards/RewardTypes.h"
 #include "meta/time/ProtectedTime.h"
 #include "meta/time/ServerTimeTool.h"
 
 void RegisterMetaTypes(engine::TypeRegistry& types) {
     using namespace Taldorin::TimeTools;
     types.Add<ProtectedTime, ServerTimeTool>();
-    types.Add<FeedBackManager, FeedBackObject>();
     types.Add<GaragePlayer, Taldorin::Garage::ItemSelect<GaragePlayer>, Taldorin::Garage::GarageMenu, ShipStatsUI,
               UpgradeItemUI, CommanderBase, CommanderUI, CurrentCommanderUI, CostumizationButtonsUI>();
     using namespace Taldorin::Customization;
     types.Add<SkinItem, CustomizationUI, FlagsUI, SkinUI, WeaponsUI>();
-    using namespace Taldorin::GamerServices::DailyReward;
-    types.Add<DailyRewardMediator, DailyRewardUI, DailyRewardMessage, Taldorin::UI::DailyCard>();
+    RegisterRewardTypes(types);
 }

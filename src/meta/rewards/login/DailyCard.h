@@ -5,13 +5,13 @@
 #include "flow/groups/UISwitchMenu.h"
 #include "meta/rewards/login/RewardModel.h"
 
-class UIButton;
-
 namespace Taldorin::GamerServices::DailyReward {
 class IDailyRewardModel;
 }
 
 namespace Taldorin::UI {
+
+class UIButton;
 
 /// One day's card of the daily login reward: locked, earned and waiting for a tap, or claimed. The tap that claims
 /// the last waiting day closes the reward's menu a moment later.

@@ -1,0 +1,29 @@
+#include "meta/rewards/RewardTypes.h"
+
+#include "engine/content/TypeRegistry.h"
+#include "meta/rewards/calendar/DailyRewardCollectButton.h"
+#include "meta/rewards/calendar/DailyRewardInitialize.h"
+#include "meta/rewards/calendar/DailyRewardsData.h"
+#include "meta/rewards/calendar/DailyRewardsUI.h"
+#include "meta/rewards/calendar/GoldReward.h"
+#include "meta/rewards/calendar/IAPReward.h"
+#include "meta/rewards/calendar/MoneyReward.h"
+#include "meta/rewards/feedback/FeedBackManager.h"
+#include "meta/rewards/feedback/FeedBackObject.h"
+#include "meta/rewards/login/DailyCard.h"
+#include "meta/rewards/login/DailyRewardMediator.h"
+#include "meta/rewards/login/DailyRewardMessage.h"
+#include "meta/rewards/login/DailyRewardUI.h"
+
+void RegisterRewardTypes(engine::TypeRegistry& types) {
+    types.Add<FeedBackManager, FeedBackObject>();
+    {
+        using namespace Taldorin::GamerServices::DailyReward;
+        types.Add<DailyRewardMediator, DailyRewardUI, DailyRewardMessage, Taldorin::UI::DailyCard>();
+    }
+    {
+        using namespace Taldorin::DailyReward;
+        types.Add<DailyRewardsUI, DailyRewardsData, GoldReward, MoneyReward, IAPReward, DailyRewardCollectButton,
+                  DailyRewardInitialize>();
+    }
+}
