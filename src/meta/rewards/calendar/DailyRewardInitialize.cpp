@@ -24,7 +24,7 @@ void DailyRewardInitialize::OnWake() {
     const std::string menu = DailyRewardsUI->DailyRewardMenuName;
     pendingOpen = &Tweens::CallAfter(*this, OpenDelay, [menu] {
                        if (const Ref<UI::MenuManager> menus = UI::MenuManager::Instance())
-                           menus->OpenMenu(menu, true, false);
+                           menus->OpenMenu(menu, false, true);
                    }).InRealTime();
 }
 
