@@ -13,6 +13,11 @@
 #include "meta/garage/customization/SkinItem.h"
 #include "meta/garage/customization/SkinUI.h"
 #include "meta/garage/customization/WeaponsUI.h"
+#include "meta/garage/widgets/CurrentShipUI.h"
+#include "meta/garage/widgets/CurrentWeaponUI.h"
+#include "meta/garage/widgets/FreeMoneyButton.h"
+#include "meta/garage/widgets/ItemPriceUI.h"
+#include "meta/garage/widgets/PurchaseSpecialPower.h"
 #include "meta/rewards/RewardTypes.h"
 #include "meta/time/ProtectedTime.h"
 #include "meta/time/ServerTimeTool.h"
@@ -24,5 +29,6 @@ void RegisterMetaTypes(engine::TypeRegistry& types) {
               UpgradeItemUI, CommanderBase, CommanderUI, CurrentCommanderUI, CostumizationButtonsUI>();
     using namespace Taldorin::Customization;
     types.Add<SkinItem, CustomizationUI, FlagsUI, SkinUI, WeaponsUI>();
+    types.Add<CurrentShipUI, CurrentWeaponUI, ItemPriceUI, PurchaseSpecialPower, FreeMoneyButton>();
     RegisterRewardTypes(types);
 }

@@ -18,6 +18,9 @@
 #include "meta/garage/customization/SkinItem.h"
 #include "meta/garage/customization/SkinUI.h"
 #include "meta/garage/customization/WeaponsUI.h"
+#include "meta/garage/widgets/CurrentWeaponUI.h"
+#include "meta/garage/widgets/FreeMoneyButton.h"
+#include "meta/garage/widgets/PurchaseSpecialPower.h"
 #include "support/WorldTest.h"
 
 using namespace engine;
@@ -397,6 +400,62 @@ TEST_F(CustomiseTest, ATriedFlagGoesAwayWhenTheListClosesAndAFittedOneStays) {
         flags.OnNextClick();
     flags.OnEquipClick(wolf % 6);
     EXPECT_EQ(ShipStats::Load(vehicle.ShipID())->FlagId, "Wolf");
+}
+
+}
+
+namespace {
+
+TEST_F(GarageTest, SuppliesAreBoughtInChargesThatLastAcrossRuns) {
+    MenuManager::Instance()->OpenMenu("Customise", true, true);
+    GetWorld().FindByName("Tabs/Supplies")->Find<Taldorin::UI::UIButton>()->onClick.Raise();
+    RunFrames(2);
+    PurchaseSpecialPower& torpedoes = *GetWorld().FindByName("SupplyList/Torpedo/Buy")->Find<PurchaseSpecialPower>();
+    Account& account = Account::Instance();
+    const int before = account.SpecialPowerAmounts[SpecialType::Torpedo];
+    account.SetSoftCurrency(torpedoes.Price - 1);
+    torpedoes.OnClick();
+    EXPECT_EQ(account.SpecialPowerAmounts[SpecialType::Torpedo], before);
+    TakeErrors();
+
+    account.SetSoftCurrency(torpedoes.Price + 1);
+    GetWorld().FindByName("SupplyList/Torpedo/Buy")->Find<Taldorin::UI::UIButton>()->onClick.Raise();
+    EXPECT_EQ(account.SoftCurrency(), 1);
+    EXPECT_EQ(account.SpecialPowerAmounts[SpecialType::Torpedo], before + torpedoes.PowerUpAmount);
+    ASSERT_GT(torpedoes.PowerUpAmount, 1);
+
+    Restart();
+    LoadScene("GUI");
+    RunFrames(2);
+    EXPECT_EQ(Account::Instance().SpecialPowerAmounts[SpecialType::Torpedo], before + 3);
+}
+
+TEST_F(GarageTest, TheTurretIconFollowsTheFittedGunAndABuiltInOne) {
+    CurrentWeaponUI& icon = *GetWorld().FindByName("CustomiseButton")->Find<CurrentWeaponUI>();
+    GarageMenu& garage = Garage();
+    GaragePlayer& tank = *garage.CurrentItem();
+    EXPECT_FALSE(icon.Image->GetOwner().IsActiveSelf()) << "nothing fitted";
+
+    tank.ShipStats().SpecialGunId = "SpecialB1";
+    tank.Save();
+    EXPECT_TRUE(icon.Image->GetOwner().IsActiveSelf());
+    EXPECT_EQ(icon.Image->GetSprite(), Database::Instance().SpecialGuns[2]->Sprite.Value());
+    tank.ShipStats().SpecialGunId = "NoSuchGun";
+    tank.Save();
+    EXPECT_FALSE(icon.Image->GetOwner().IsActiveSelf());
+    EXPECT_FALSE(icon.Glow->GetOwner().IsActiveSelf());
+
+    garage.ShowNewestMech();
+    EXPECT_TRUE(icon.Image->GetOwner().IsActiveSelf());
+    EXPECT_EQ(icon.Image->GetSprite(), Database::Instance().SpecialGuns[5]->Sprite.Value()) << "the built-in turret";
+}
+
+TEST_F(GarageTest, TheFreeMoneyCreditGivesItsAmountInItsCurrency) {
+    FreeMoneyButton& gold = Build<FreeMoneyButton>("{name: Free, FreeMoneyButton: {Type: HardCurrency, Amount: 7}}");
+    gold.Onclick();
+    EXPECT_EQ(Account::Instance().HardCurrency(), 0) << "a tap gives nothing";
+    gold.AddFreeMoney();
+    EXPECT_EQ(Account::Instance().HardCurrency(), 7);
 }
 
 }
