@@ -14,6 +14,14 @@
 #include "meta/rewards/login/DailyRewardMediator.h"
 #include "meta/rewards/login/DailyRewardMessage.h"
 #include "meta/rewards/login/DailyRewardUI.h"
+#include "meta/rewards/wheel/DailySpin.h"
+#include "meta/rewards/wheel/DailySpinTheWheelReward.h"
+#include "meta/rewards/wheel/FreeSpinWheelItem.h"
+#include "meta/rewards/wheel/HardCurrencyWheelItem.h"
+#include "meta/rewards/wheel/IAPCurrencyWheelItem.h"
+#include "meta/rewards/wheel/NoLuckWheelItem.h"
+#include "meta/rewards/wheel/SoftCurrencyWheelItem.h"
+#include "meta/rewards/wheel/VideoAdFreeSpinButton.h"
 
 void RegisterRewardTypes(engine::TypeRegistry& types) {
     types.Add<FeedBackManager, FeedBackObject>();
@@ -25,5 +33,11 @@ void RegisterRewardTypes(engine::TypeRegistry& types) {
         using namespace Taldorin::DailyReward;
         types.Add<DailyRewardsUI, DailyRewardsData, GoldReward, MoneyReward, IAPReward, DailyRewardCollectButton,
                   DailyRewardInitialize>();
+    }
+    {
+        using namespace Taldorin::SpinTheWheel;
+        types.Add<DailySpin, FreeSpinWheelItem, HardCurrencyWheelItem, IAPCurrencyWheelItem, SoftCurrencyWheelItem,
+                  VideoAdFreeSpinButton, Scrapvale::SpinTheWheelMiniGame::NoLuckWheelItem,
+                  Scrapvale::SpinTheWheel::DailySpinTheWheelReward>();
     }
 }
