@@ -15,12 +15,14 @@
 #include "meta/rewards/login/DailyRewardMessage.h"
 #include "meta/rewards/login/DailyRewardUI.h"
 #include "meta/rewards/wheel/DailySpin.h"
+#include "meta/rewards/wheel/DailySpinGlow.h"
 #include "meta/rewards/wheel/DailySpinTheWheelReward.h"
 #include "meta/rewards/wheel/FreeSpinWheelItem.h"
 #include "meta/rewards/wheel/HardCurrencyWheelItem.h"
 #include "meta/rewards/wheel/IAPCurrencyWheelItem.h"
 #include "meta/rewards/wheel/NoLuckWheelItem.h"
 #include "meta/rewards/wheel/SoftCurrencyWheelItem.h"
+#include "meta/rewards/wheel/SpinWheelNotification.h"
 #include "meta/rewards/wheel/VideoAdFreeSpinButton.h"
 
 void RegisterRewardTypes(engine::TypeRegistry& types) {
@@ -37,7 +39,7 @@ void RegisterRewardTypes(engine::TypeRegistry& types) {
     {
         using namespace Taldorin::SpinTheWheel;
         types.Add<DailySpin, FreeSpinWheelItem, HardCurrencyWheelItem, IAPCurrencyWheelItem, SoftCurrencyWheelItem,
-                  VideoAdFreeSpinButton, Scrapvale::SpinTheWheelMiniGame::NoLuckWheelItem,
-                  Scrapvale::SpinTheWheel::DailySpinTheWheelReward>();
+                  VideoAdFreeSpinButton, SpinWheelNotification, DailySpinGlow,
+                  Scrapvale::SpinTheWheelMiniGame::NoLuckWheelItem, Scrapvale::SpinTheWheel::DailySpinTheWheelReward>();
     }
 }
