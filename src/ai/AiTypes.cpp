@@ -6,6 +6,9 @@
 #include "ai/aircraft/Throttle.h"
 #include "ai/aircraft/TurnToTarget.h"
 #include "ai/aircraft/TurnUp.h"
+#include "ai/fire/EnemyFireGroup.h"
+#include "ai/fire/EnemyFireable.h"
+#include "ai/fire/GroundFireable.h"
 #include "ai/registry/GameManager.h"
 #include "ai/setup/BehaviorEventListener.h"
 #include "ai/setup/BehaviorHelper.h"
@@ -27,6 +30,9 @@
 #include "ai/tasks/SelectAttackTarget.h"
 #include "ai/tasks/ShipAttack.h"
 #include "ai/tasks/TankAttack.h"
+#include "ai/tasks/TankCanHitTarget.h"
+#include "ai/tasks/TankFire.h"
+#include "ai/tasks/TankLockOnTarget.h"
 #include "ai/tasks/TurretSelectTarget.h"
 #include "ai/tasks/WanderArea.h"
 #include "ai/tasks/WithinRange.h"
@@ -36,6 +42,7 @@
 #include "ai/units/EnemyMechAI.h"
 #include "ai/units/EnemyShip.h"
 #include "ai/units/EnemyTankAI.h"
+#include "ai/units/GroundEnemy.h"
 #include "ai/visibility/IsShipVisible.h"
 #include "ai/visibility/IsShipVisibleListener.h"
 #include "engine/content/TypeRegistry.h"
@@ -79,4 +86,11 @@ void RegisterAiTypes(engine::TypeRegistry& types) {
     types.Add<EnemyTankAI>();
     types.Add<IsShipVisible>();
     types.Add<IsShipVisibleListener>();
+    types.Add<EnemyFireGroup>();
+    types.Add<EnemyFireable>();
+    types.Add<GroundFireable>();
+    types.Add<TankCanHitTarget>();
+    types.Add<TankFire>();
+    types.Add<TankLockOnTarget>();
+    types.Add<GroundEnemy>();
 }

@@ -5,6 +5,7 @@
 #include "core/data/EnemyShipData.h"
 #include "core/data/ShipObject.h"
 #include "core/events/EventManager.h"
+#include "core/utility/UtilityFunctions.h"
 #include "engine/base/Log.h"
 #include "engine/behavior/BehaviorTrees.h"
 #include "engine/scene/SceneObject.h"
@@ -48,5 +49,5 @@ void AllyConvoy::Register() {
 }
 
 void AllyConvoy::SetShipLayer(SceneObject& model) {
-    PutOnLayer(model, "Ally");
+    Taldorin::Utility::UtilityFunctions::SetLayerRecursively(model, GetWorld().GetLayers().Index("Ally"));
 }

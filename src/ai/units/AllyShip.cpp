@@ -1,7 +1,9 @@
 #include "ai/units/AllyShip.h"
 
 #include "core/events/EventManager.h"
+#include "core/utility/UtilityFunctions.h"
 #include "engine/base/Enum.h"
+#include "engine/scene/World.h"
 
 using namespace engine;
 
@@ -15,5 +17,5 @@ void AllyShip::OnFirstFrame() {
 }
 
 void AllyShip::SetShipLayer(SceneObject& model) {
-    PutOnLayer(model, "Ally");
+    Taldorin::Utility::UtilityFunctions::SetLayerRecursively(model, GetWorld().GetLayers().Index("Ally"));
 }

@@ -1,5 +1,8 @@
 #include "ai/units/EnemyConvoy.h"
 
+#include "core/utility/UtilityFunctions.h"
+#include "engine/scene/World.h"
+
 using namespace engine;
 
 void EnemyConvoy::Describe(TypeBuilder<EnemyConvoy>& type) {
@@ -11,5 +14,5 @@ void EnemyConvoy::SpawnShip(const std::string& /*id*/) {
 }
 
 void EnemyConvoy::SetShipLayer(SceneObject& model) {
-    PutOnLayer(model, "Enemy");
+    Taldorin::Utility::UtilityFunctions::SetLayerRecursively(model, GetWorld().GetLayers().Index("Enemy"));
 }

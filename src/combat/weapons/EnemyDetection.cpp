@@ -17,8 +17,11 @@ void EnemyDetection::Describe(TypeBuilder<EnemyDetection>& /*type*/) {}
 void EnemyDetection::OnTriggerEntered(Collider& other) {
     Transform& root = other.GetTransform().Root();
     targets.push_back({root, root.GetOwner().Find<::Health>()});
-    if (targets.size() == 1)
+    // One choosing routine at most: a routine that is still winding down is replaced.
+    if (targets.size() == 1) {
+        StopRoutine(loop);
         loop = StartRoutine(LoopThroughTargets());
+    }
 }
 
 void EnemyDetection::OnTriggerLeft(Collider& other) {
@@ -36,7 +39,11 @@ void EnemyDetection::OnTriggerLeft(Collider& other) {
 
 Routine EnemyDetection::LoopThroughTargets() {
     while (true) {
+        // A unit that has vanished never leaves the sphere: it goes from the list at once.
+        std::erase_if(targets, [](const Target& each) { return !each.Enemy; });
         if (targets.empty()) {
+            curTarget = nullptr;
+            FireOnEnemy.Raise(nullptr);
             co_await NextFrame();
             co_return;
         }
