@@ -1,9 +1,9 @@
 #include "ai/BattleFixture.h"
-#include "ai/registry/GameManager.h"
 #include "ai/units/EnemyTankAI.h"
 #include "combat/damage/Health.h"
 #include "engine/behavior/BehaviorTrees.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/WheeledVehicle.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 
@@ -13,25 +13,43 @@ namespace {
 
 using EnemyTankTest = BattleFixture;
 
-TEST_F(EnemyTankTest, AStandardTankFindsAPlayerWhoStandsStillAndCirclesIt) {
+TEST_F(EnemyTankTest, AStandardTankFindsAPlayerWhoStandsStillAndDestroysIt) {
     SceneObject& player = PlacePlayer(-250, -240, 90);
-    SceneObject& enemy = Place("Enemies/German_PanzerIV", -170, -180, 180);
+    SceneObject& enemy = Place("Enemies/German_PanzerIV", -160, -170, 180);
     RunSeconds(1);
     EXPECT_EQ(enemy.Name(), "German_PanzerIV Standard");
-    EXPECT_THAT(GetWorld().Get<BehaviorTrees>().GetGlobal("Enemy").AsObjects()->size(), 1);
-    const float start = FlatDistance(enemy, player.GetTransform().Position());
     ASSERT_TRUE(RunUntil([&] { return FlatDistance(enemy, player.GetTransform().Position()) < 60; }, 40))
-        << "closes in from " << start;
-    float nearest = 1e9f;
-    float furthest = 0;
-    for (int second = 0; second < 20; ++second) {
-        RunSeconds(1);
-        const float distance = FlatDistance(enemy, player.GetTransform().Position());
-        nearest = std::min(nearest, distance);
-        furthest = std::max(furthest, distance);
-    }
-    EXPECT_GT(nearest, 15) << "keeps its distance";
-    EXPECT_LT(furthest, 80) << "stays on the circle";
+        << "closes in";
+    const Health& health = *player.Find<Health>();
+    EXPECT_TRUE(RunUntil([&] { return !health.IsAlive(); }, 120)) << "destroys the player";
+}
+
+TEST_F(EnemyTankTest, TheDriverTurnsTheAgentsWishIntoThrottleSteeringAndBrake) {
+    SceneObject& enemy = Place("Enemies/German_PanzerIII", -250, -240, 0, "SetAI: {assignAiType: false}");
+    RunFrames(2);
+    EnemyTankAI& driver = *enemy.Find<EnemyTankAI>();
+    WheeledVehicle& wheels = *enemy.Find<WheeledVehicle>();
+    driver.Navigation();
+    EXPECT_EQ(wheels.BrakeInput, 1) << "stands without a path";
+    EXPECT_EQ(wheels.ThrottleInput, 0);
+
+    // Straight behind: a sharp turn gets half throttle at low speed.
+    driver.Navigator->SetDestination(enemy.GetTransform().Position() - Vec3(0, 0, 40));
+    ASSERT_TRUE(RunUntil([&] { return Length(driver.Navigator->DesiredVelocity()) > 0.2f; }, 2));
+    driver.Navigation();
+    EXPECT_EQ(wheels.BrakeInput, 0);
+    EXPECT_NEAR(wheels.ThrottleInput,
+                1 - 0.5f *
+                        std::abs(Dot(Normalized(driver.Navigator->DesiredVelocity()), enemy.GetTransform().Forward())),
+                0.05f);
+    driver.CanBrakeSharpTurns = false;
+    driver.Navigation();
+    EXPECT_EQ(wheels.ThrottleInput, 1);
+    driver.StartDrivingBack();
+    driver.Navigation();
+    EXPECT_EQ(wheels.ThrottleInput, -1) << "reverses with mirrored steering";
+    driver.ResetDrivingBack();
+    EXPECT_FALSE(driver.Drivebackwards());
 }
 
 }

@@ -23,7 +23,7 @@ class FleetTest : public Battlefield {};
 
 TEST_F(FleetTest, EveryGarageVehicleDrivesOrWalksFromTheOneSpawner) {
     Database& database = Database::Instance();
-    ASSERT_EQ(database.Tanks.size(), 31u);
+    ASSERT_EQ(database.Tanks.size(), 36u) << "with the ground units and the convoy truck";
     ASSERT_EQ(std::count_if(database.Tanks.begin(), database.Tanks.end(), [](auto& tank) { return tank.ShopItem; }), 11)
         << "the shop's seven tanks and four mechs come first";
     for (int index = 7; index <= 10; ++index)

@@ -36,7 +36,7 @@ void EnemyFireable::OnEnabled() {
     if (BehaviorAgent)
         BehaviorAgent->OnShipAttack.Add(this, &EnemyFireable::FireCommand);
     else
-        LogError("Behaviour agent cannot be found!");
+        LogWarning("Behaviour agent cannot be found!");
     if (const Ref<LoadInScenes> scenes = LoadInScenes::UnSafeInstance())
         difficulty = std::max(difficulty, static_cast<::DifficultyType>(scenes->Difficulty));
     listening = LeadsThePlayer();

@@ -19,13 +19,17 @@ TaskStatus GotAttacked::OnTick() {
             return TaskStatus::Failure;
         lastHealth = health->CurrentHealth();
     }
-    if (!attacker && health->lastAttacker)
-        attacker = health->lastAttacker;
+    // A unit's own splash does not count as an attack on it.
+    const Ref<Transform> latest =
+        health->lastAttacker && &health->lastAttacker->Root() != &GetOwner().Root().GetTransform()
+            ? health->lastAttacker
+            : nullptr;
+    if (!attacker && latest)
+        attacker = latest;
 
     const double now = GetClock().Time();
-    if (health->CurrentHealth() < lastHealth) {
-        if (health->lastAttacker)
-            attacker = health->lastAttacker;
+    if (health->CurrentHealth() < lastHealth && latest) {
+        attacker = latest;
         goTowardsAttacker = true;
         lastHealth = health->CurrentHealth();
         attackTime = now + searchTime.Get();
