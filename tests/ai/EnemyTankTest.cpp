@@ -20,8 +20,8 @@ TEST_F(EnemyTankTest, AStandardTankFindsAPlayerWhoStandsStillAndDestroysIt) {
     EXPECT_EQ(enemy.Name(), "German_PanzerIV Standard");
     ASSERT_TRUE(RunUntil([&] { return FlatDistance(enemy, player.GetTransform().Position()) < 60; }, 40))
         << "closes in";
-    const Health& health = *player.Find<Health>();
-    EXPECT_TRUE(RunUntil([&] { return !health.IsAlive(); }, 120)) << "destroys the player";
+    const Ref<Health> health = player.Find<Health>();
+    EXPECT_TRUE(RunUntil([&] { return !health || !health->IsAlive(); }, 120)) << "destroys the player";
 }
 
 TEST_F(EnemyTankTest, TheDriverTurnsTheAgentsWishIntoThrottleSteeringAndBrake) {

@@ -11,23 +11,20 @@ constexpr float HomeSquared = 25;
 }
 
 void FollowWithinBounds::Describe(TypeBuilder<FollowWithinBounds>& type) {
-    type.Base<NavMovement>();
-    type.Field("target", &FollowWithinBounds::target);
+    type.Base<ConvoyFollow>();
     type.Field("Target2", &FollowWithinBounds::Target2);
     type.Field("Targetplayer", &FollowWithinBounds::Targetplayer);
-    type.Field("moveDistance", &FollowWithinBounds::moveDistance);
-    type.Field("stopDistance", &FollowWithinBounds::stopDistance);
     type.Field("MoveRadius", &FollowWithinBounds::MoveRadius);
     type.Field("TargetInSight", &FollowWithinBounds::TargetInSight);
 }
 
 void FollowWithinBounds::OnCreated() {
-    NavMovement::OnCreated();
+    ConvoyFollow::OnCreated();
     PickTarget();
 }
 
 void FollowWithinBounds::OnStarted() {
-    NavMovement::OnStarted();
+    ConvoyFollow::OnStarted();
     backupTarget = target.Get();
     startPosition = GetTransform().Position();
     const Ref<SceneObject> reference = target.Get() ? target.Get() : Targetplayer.Get();
@@ -63,18 +60,7 @@ void FollowWithinBounds::CheckLeash() {
 TaskStatus FollowWithinBounds::OnTick() {
     CheckLeash();
     PickTarget();
-    const Ref<SceneObject> followed = target.Get();
-    if (returningToStart || !followed)
-        return TaskStatus::Running;
-    const Vec3 position = followed->GetTransform().Position();
-    if (Distance(position, lastTargetPosition) >= moveDistance.Get()) {
-        SetDestination(position);
-        lastTargetPosition = position;
-        hasMoved = true;
-    } else if (hasMoved && Distance(GetTransform().Position(), position) < stopDistance.Get()) {
-        Stop();
-        hasMoved = false;
-        lastTargetPosition = position;
-    }
+    if (!returningToStart)
+        Follow();
     return TaskStatus::Running;
 }

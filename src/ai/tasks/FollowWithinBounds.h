@@ -1,16 +1,13 @@
 #pragma once
 
-#include "engine/behavior/movement/NavMovement.h"
+#include "ai/tasks/ConvoyFollow.h"
 
 /// Follows its target on a leash: when the target strays more than `MoveRadius` from where the unit started, the
 /// unit goes home, and it follows again once it is back. A defender keeps to its ground this way.
-class FollowWithinBounds : public engine::NavMovement {
+class FollowWithinBounds : public ConvoyFollow {
 public:
-    engine::SharedObject target;
     engine::SharedObject Target2;
     engine::SharedObject Targetplayer;
-    engine::SharedFloat moveDistance{2};
-    engine::SharedFloat stopDistance;
     engine::SharedFloat MoveRadius;
     engine::SharedBool TargetInSight;
 
@@ -28,8 +25,6 @@ private:
     float distanceFromStart = 0;
     float targetDistanceFromStart = 0;
     engine::Vec3 startPosition;
-    engine::Vec3 lastTargetPosition;
-    bool hasMoved = false;
     bool returningToStart = false;
     engine::Ref<engine::SceneObject> backupTarget;
 };
