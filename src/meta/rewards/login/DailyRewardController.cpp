@@ -3,6 +3,7 @@
 #include "meta/rewards/login/IDailyRewardModel.h"
 #include "meta/rewards/login/IDailyRewardService.h"
 #include "meta/rewards/login/IDailyRewardView.h"
+#include "engine/base/Log.h"
 #include "meta/time/TimeEvents.h"
 
 using namespace engine;
@@ -62,6 +63,8 @@ bool DailyRewardController::CheckRewardResult() {
     if (model->CurrentDay() < 0 || model->LastRewardedTime() == Date())
         return false;
     const int days = DaysBetween(model->LastRewardedTime(), model->SecureTime());
+    if (days < 0)
+        LogInfo("SecureTime DayOfYear is under LastRewardedTime DayOfYear.");
     if (days <= 0)
         return false;
     // A run broken by an absence starts over, and a finished one is kept until the next day so that its last day can

@@ -25,6 +25,7 @@ void WheelItemBase::Describe(TypeBuilder<WheelItemBase>& type) {
     type.Field("ChancesOfWinning", &WheelItemBase::ChancesOfWinning);
     type.Field("Overlay", &WheelItemBase::Overlay);
     type.Field("OverlayDuration", &WheelItemBase::OverlayDuration);
+    type.Field("OverlayEase", &WheelItemBase::OverlayEase);
     type.Field("WinningItem", &WheelItemBase::WinningItem);
     type.Field("StartScale", &WheelItemBase::StartScale);
     type.Field("EndScale", &WheelItemBase::EndScale);
@@ -55,6 +56,10 @@ std::string WheelItemBase::PopupMessage() const {
 }
 
 std::string WheelItemBase::ItemName() const {
+    if (LocalisedID.empty())
+        LogInfo("Return localised text");
+    else
+        LogInfo("LocalisedID is: {}", LocalisedID);
     return BaseName();
 }
 
@@ -73,7 +78,7 @@ void WheelItemBase::PlayWinningEffect() {
                                     overlay->SetColor(c);
                             },
                             on, OverlayDuration)
-                            .SetEase(Ease::Flash)
+                            .SetEase(OverlayEase)
                             .InRealTime();
     }
     if (WinningItem)

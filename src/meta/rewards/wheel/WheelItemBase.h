@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/tween/Ease.h"
 
 namespace engine {
 class AudioClip;
@@ -22,6 +23,7 @@ public:
     int ChancesOfWinning = 1;
     engine::Ref<engine::Image> Overlay;
     float OverlayDuration = 1;
+    engine::Ease OverlayEase = engine::Ease::Flash;
     engine::Ref<engine::Transform> WinningItem;
     float StartScale = 1;
     float EndScale = 1.2f;
