@@ -19,6 +19,8 @@
 #include "meta/garage/widgets/ItemPriceUI.h"
 #include "meta/garage/widgets/PurchaseSpecialPower.h"
 #include "meta/rewards/RewardTypes.h"
+#include "meta/shop/IAPManager.h"
+#include "meta/shop/IAPMessage.h"
 #include "meta/time/ProtectedTime.h"
 #include "meta/time/ServerTimeTool.h"
 
@@ -31,4 +33,10 @@ void RegisterMetaTypes(engine::TypeRegistry& types) {
     types.Add<SkinItem, CustomizationUI, FlagsUI, SkinUI, WeaponsUI>();
     types.Add<CurrentShipUI, CurrentWeaponUI, ItemPriceUI, PurchaseSpecialPower, FreeMoneyButton>();
     RegisterRewardTypes(types);
+    using namespace Taldorin::IAP;
+    using namespace Taldorin::IAP::Products;
+    using namespace Keelward::IAP;
+    types.Add<IAPManager, IAPInfo, UI::IAPMessage, UI::IAPButtonRestorePurchases, DefaultProduct, NoAdsProduct,
+              SpecialOfferProduct, HardCurrencyProduct, SoftCurrencyProduct, IAPCurrencyProduct, ShipProduct,
+              StarterPackProduct>();
 }

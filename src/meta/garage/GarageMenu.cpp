@@ -176,9 +176,13 @@ void GarageMenu::ItemPurchased(int value) {
     }
 }
 
-void GarageMenu::UnlockVehicle(const std::string& vehicleId) {
+void GarageMenu::UnlockVehicle(const std::string& vehicleId, bool fullyUpgraded) {
     ::ShipStats stats = ShipStats::Load(vehicleId).value_or(CharacterShip::CreateDefaultShipsStats(false));
     stats.Unlocked = true;
+    if (fullyUpgraded) {
+        const std::vector<UpgradeSlotInfo> full = CharacterShip::CreateDefaultShipsStats(true).Upgrades;
+        stats.Upgrades = full;
+    }
     stats.Save(vehicleId);
     EncryptedPrefs::Save();
     const Ref<GarageMenu> garage = Find();

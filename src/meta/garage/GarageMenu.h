@@ -49,8 +49,8 @@ public:
     void BuyItemCurrency(CurrencyType currencyType);
 
     /// Unlocks a vehicle given outside the garage: its record is saved unlocked, keeping what was fitted to it, and
-    /// the garage, when it is up, takes it over.
-    static void UnlockVehicle(const std::string& vehicleId);
+    /// the garage, when it is up, takes it over. A vehicle given fully upgraded gets every slot at level 5.
+    static void UnlockVehicle(const std::string& vehicleId, bool fullyUpgraded = false);
 
     void ShowItem(int index) override;
 

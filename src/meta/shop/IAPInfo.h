@@ -1,0 +1,19 @@
+#pragma once
+
+#include "meta/shop/IAPProduct.h"
+
+namespace Taldorin::IAP {
+
+/// The shop's catalogue.
+class IAPInfo : public engine::Asset {
+public:
+    static constexpr const char* FileName = "IAP";
+
+    std::vector<engine::Ref<Products::IAPProduct>> IAPProducts;
+    bool ShowDebugLogs = false;
+    bool TestMode = false;
+
+    static void Describe(engine::TypeBuilder<IAPInfo>& type);
+};
+
+}
