@@ -1,9 +1,9 @@
 #include "meta/rewards/login/DailyRewardController.h"
 
+#include "engine/base/Log.h"
 #include "meta/rewards/login/IDailyRewardModel.h"
 #include "meta/rewards/login/IDailyRewardService.h"
 #include "meta/rewards/login/IDailyRewardView.h"
-#include "engine/base/Log.h"
 #include "meta/time/TimeEvents.h"
 
 using namespace engine;
