@@ -1,6 +1,8 @@
 #include "core/storage/SecurePlayerPrefs.h"
 #include "flow/account/Account.h"
 #include "meta/rewards/wheel/DailySpin.h"
+#include "meta/rewards/wheel/PaidSpin.h"
+#include "meta/shop/IAPManager.h"
 #include "meta/time/ProtectedTime.h"
 #include "support/WorldTest.h"
 
@@ -96,6 +98,27 @@ TEST_F(PrizeWheelTest, TheDrawFollowsTheWeights) {
     EXPECT_NEAR(wins[0], 100, 40);
     EXPECT_NEAR(wins[1], 100, 40);
     EXPECT_NEAR(wins[2], 200, 50);
+}
+
+TEST_F(PrizeWheelTest, OnlyTheAskedPackAddsPremiumSpins) {
+    PaidSpin& premium = Build<PaidSpin>(R"(
+name: Premium
+PaidSpin: {Wheel: Disc, WheelItems: [Disc/A]}
+children: [{name: Disc, children: [{name: A, SoftCurrencyWheelItem: {Amount: 1}}]}]
+)");
+    const int start = premium.SpinCount();
+    premium.BuySpins(2);
+    RunFrames(2);
+    EXPECT_EQ(premium.SpinCount(), start) << "there is no pack of two";
+    Taldorin::IAP::IAPManager& shop = Taldorin::IAP::IAPManager::Instance();
+    premium.BuySpins(3);
+    RunFrames(2);
+    EXPECT_EQ(premium.SpinCount(), start + 3);
+    shop.BuyProduct("IAPSpinPack3");
+    RunFrames(2);
+    EXPECT_EQ(premium.SpinCount(), start + 3) << "a pack bought elsewhere is not credited here";
+    EXPECT_EQ(SecurePlayerPrefs::GetInt(PaidSpin::SpinCountKey, 0), start + 3);
+    EXPECT_EQ(wheel->SpinCount(), 3) << "the free wheel keeps its own count";
 }
 
 }

@@ -14,6 +14,7 @@
 #include "meta/rewards/login/DailyRewardMediator.h"
 #include "meta/rewards/login/DailyRewardMessage.h"
 #include "meta/rewards/login/DailyRewardUI.h"
+#include "meta/rewards/wheel/ChangeSpinType.h"
 #include "meta/rewards/wheel/DailySpin.h"
 #include "meta/rewards/wheel/DailySpinGlow.h"
 #include "meta/rewards/wheel/DailySpinTheWheelReward.h"
@@ -21,6 +22,7 @@
 #include "meta/rewards/wheel/HardCurrencyWheelItem.h"
 #include "meta/rewards/wheel/IAPCurrencyWheelItem.h"
 #include "meta/rewards/wheel/NoLuckWheelItem.h"
+#include "meta/rewards/wheel/PaidSpin.h"
 #include "meta/rewards/wheel/SoftCurrencyWheelItem.h"
 #include "meta/rewards/wheel/SpinWheelNotification.h"
 #include "meta/rewards/wheel/VideoAdFreeSpinButton.h"
@@ -39,7 +41,7 @@ void RegisterRewardTypes(engine::TypeRegistry& types) {
     {
         using namespace Taldorin::SpinTheWheel;
         types.Add<DailySpin, FreeSpinWheelItem, HardCurrencyWheelItem, IAPCurrencyWheelItem, SoftCurrencyWheelItem,
-                  VideoAdFreeSpinButton, SpinWheelNotification, DailySpinGlow,
+                  VideoAdFreeSpinButton, SpinWheelNotification, DailySpinGlow, PaidSpin, ChangeSpinType,
                   Scrapvale::SpinTheWheelMiniGame::NoLuckWheelItem, Scrapvale::SpinTheWheel::DailySpinTheWheelReward>();
     }
 }

@@ -53,6 +53,10 @@ public:
     engine::WiredEvent<> SpinWheelStarted;
     engine::WiredEvent<> SpinWheelComplete;
 
+    /// The pack of premium spins being bought, and its product.
+    int IAPspinBuyAmount = 0;
+    std::string productToBuy;
+
     static void Describe(engine::TypeBuilder<DailySpin>& type);
 
     bool IsSpinning() const { return spinning; }
