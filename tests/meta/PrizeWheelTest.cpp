@@ -1,6 +1,7 @@
 #include "core/storage/SecurePlayerPrefs.h"
 #include "flow/account/Account.h"
 #include "meta/rewards/wheel/DailySpin.h"
+#include "meta/rewards/wheel/IAPObjectWheelItem.h"
 #include "meta/rewards/wheel/PaidSpin.h"
 #include "meta/shop/IAPManager.h"
 #include "meta/time/ProtectedTime.h"
@@ -119,6 +120,16 @@ children: [{name: Disc, children: [{name: A, SoftCurrencyWheelItem: {Amount: 1}}
     EXPECT_EQ(premium.SpinCount(), start + 3) << "a pack bought elsewhere is not credited here";
     EXPECT_EQ(SecurePlayerPrefs::GetInt(PaidSpin::SpinCountKey, 0), start + 3);
     EXPECT_EQ(wheel->SpinCount(), 3) << "the free wheel keeps its own count";
+}
+
+TEST_F(PrizeWheelTest, AProductSectorTakesItsTitleAndGrantsItAsIfBought) {
+    Account::Instance().SetHardCurrency(0);
+    IAPObjectWheelItem& sector =
+        Build<IAPObjectWheelItem>("{name: Sector, IAPObjectWheelItem: {ProductId: gold_small}}");
+    EXPECT_FALSE(sector.singleItemName.empty());
+    EXPECT_EQ(sector.GetOwner().Name(), sector.singleItemName + " Sector");
+    sector.GetReward();
+    EXPECT_EQ(Account::Instance().HardCurrency(), 50);
 }
 
 }

@@ -21,6 +21,7 @@
 #include "meta/rewards/wheel/FreeSpinWheelItem.h"
 #include "meta/rewards/wheel/HardCurrencyWheelItem.h"
 #include "meta/rewards/wheel/IAPCurrencyWheelItem.h"
+#include "meta/rewards/wheel/IAPObjectWheelItem.h"
 #include "meta/rewards/wheel/NoLuckWheelItem.h"
 #include "meta/rewards/wheel/PaidSpin.h"
 #include "meta/rewards/wheel/SoftCurrencyWheelItem.h"
@@ -40,8 +41,9 @@ void RegisterRewardTypes(engine::TypeRegistry& types) {
     }
     {
         using namespace Taldorin::SpinTheWheel;
-        types.Add<DailySpin, FreeSpinWheelItem, HardCurrencyWheelItem, IAPCurrencyWheelItem, SoftCurrencyWheelItem,
-                  VideoAdFreeSpinButton, SpinWheelNotification, DailySpinGlow, PaidSpin, ChangeSpinType,
-                  Scrapvale::SpinTheWheelMiniGame::NoLuckWheelItem, Scrapvale::SpinTheWheel::DailySpinTheWheelReward>();
+        types.Add<DailySpin, FreeSpinWheelItem, HardCurrencyWheelItem, IAPCurrencyWheelItem, IAPObjectWheelItem,
+                  SoftCurrencyWheelItem, VideoAdFreeSpinButton, SpinWheelNotification, DailySpinGlow, PaidSpin,
+                  ChangeSpinType, Scrapvale::SpinTheWheelMiniGame::NoLuckWheelItem,
+                  Scrapvale::SpinTheWheel::DailySpinTheWheelReward>();
     }
 }
