@@ -30,6 +30,9 @@ void ShipAttack::OnCreated() {
 }
 
 void ShipAttack::Gather() {
+    // Candidates that have vanished go, so that a list of none but those is gathered anew, as when the player's
+    // vehicle is built again.
+    std::erase_if(objects, [](const Ref<SceneObject>& each) { return !each; });
     if (!objects.empty())
         return;
     if (useTagsAndTarget.Get())
