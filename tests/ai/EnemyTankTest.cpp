@@ -14,13 +14,15 @@ namespace {
 using EnemyTankTest = BattleFixture;
 
 TEST_F(EnemyTankTest, AStandardTankFindsAPlayerWhoStandsStillAndDestroysIt) {
-    SceneObject& player = PlacePlayer(-250, -240, 90);
-    SceneObject& enemy = Place("Enemies/German_PanzerIV", -160, -170, 180);
+    // Either may be gone by the time it is looked at: the player's vehicle when it is destroyed.
+    const Ref<SceneObject> player = PlacePlayer(-250, -240, 90);
+    const Ref<SceneObject> enemy = Place("Enemies/German_PanzerIV", -160, -170, 180);
     RunSeconds(1);
-    EXPECT_EQ(enemy.Name(), "German_PanzerIV Standard");
-    ASSERT_TRUE(RunUntil([&] { return FlatDistance(enemy, player.GetTransform().Position()) < 60; }, 40))
+    ASSERT_TRUE(enemy);
+    EXPECT_EQ(enemy->Name(), "German_PanzerIV Standard");
+    ASSERT_TRUE(RunUntil([&] { return !player || FlatDistance(*enemy, player->GetTransform().Position()) < 60; }, 40))
         << "closes in";
-    const Ref<Health> health = player.Find<Health>();
+    const Ref<Health> health = player ? player->Find<Health>() : nullptr;
     EXPECT_TRUE(RunUntil([&] { return !health || !health->IsAlive(); }, 120)) << "destroys the player";
 }
 

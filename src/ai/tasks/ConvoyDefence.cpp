@@ -38,9 +38,12 @@ void ConvoyDefence::TakePost() {
 TaskStatus ConvoyDefence::OnTick() {
     if (DefencivePositions.Get().empty()) {
         if (const Ref<SceneObject> convoy = ConvoyToBeDefended.Get()) {
-            if (const Ref<BehaviorTree> tree = convoy->FindInChildren<BehaviorTree>())
-                if (const auto& posts = tree->GetVariable("DefencivePositions").AsObjects())
-                    DefencivePositions.Set(*posts);
+            if (const Ref<BehaviorTree> tree = convoy->FindInChildren<BehaviorTree>()) {
+                // The list lives in the variable, which must outlive the look at it.
+                const Variable posts = tree->GetVariable("DefencivePositions");
+                if (posts.AsObjects())
+                    DefencivePositions.Set(*posts.AsObjects());
+            }
             TakePost();
         }
     }
