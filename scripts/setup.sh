@@ -10,6 +10,8 @@ packages=(
     libcurl4-openssl-dev libcpp-httplib-dev
     xdg-utils
     libcli11-dev libfmt-dev libspdlog-dev libgtest-dev libgmock-dev
+    # Playing the real window in a virtual display, by hand: clicks, keys and screenshots.
+    xvfb xdotool imagemagick
 )
 
 install_missing_packages() {

@@ -102,6 +102,20 @@ int HouseAdvert::ReadInt(const XmlElement& banner, std::string_view name, bool i
     return value;
 }
 
+bool HouseAdvert::KeepShown(const std::string& reply) {
+    try {
+        const XmlElement banner = Banner(reply);
+        spotid = Read(banner, "spotid");
+        adid = Read(banner, "adid");
+        blink = Read(banner, "link");
+        OnShown(banner);
+        return true;
+    } catch (const Unusable& failure) {
+        LogUnusable(failure);
+        return false;
+    }
+}
+
 Routine HouseAdvert::ShowPicture(std::string url) {
     auto picture = std::make_unique<Texture>(PictureWidth, PictureHeight);
     const std::shared_ptr<WebRequest> request = GetWorld().Get<Http>().Get(std::move(url), Limits());

@@ -57,6 +57,11 @@ protected:
     static std::string Read(const engine::XmlElement& banner, std::string_view name, bool innerMarkup = false);
     static int ReadInt(const engine::XmlElement& banner, std::string_view name, bool innerMarkup = false);
 
+    /// Once the picture shows: keeps the reply's ids and link for the reports and the tap, then tells `OnShown`.
+    /// False, logged, when the reply cannot be used.
+    bool KeepShown(const std::string& reply);
+    virtual void OnShown(const engine::XmlElement& /*banner*/) {}
+
     /// Downloads the picture into the advert's image. A failed download leaves the blank picture in its place.
     engine::Routine ShowPicture(std::string url);
 

@@ -47,16 +47,8 @@ Routine HouseBanner::loadbanner(int start) {
         co_return;
     }
     co_await ShowPicture(picture);
-    try {
-        const XmlElement banner = Banner(reply);
-        spotid = Read(banner, "spotid");
-        adid = Read(banner, "adid");
-        blink = Read(banner, "link");
-        OnShown(banner);
-    } catch (const Unusable& failure) {
-        LogUnusable(failure);
+    if (!KeepShown(reply))
         co_return;
-    }
     Report(Url(base, Path(), ReportQuery("impressieok")));
 }
 

@@ -19,7 +19,6 @@ protected:
     virtual std::string Path() const = 0;
     virtual std::string DeviceIdSent() const = 0;
     virtual void AfterLoad(const std::string& /*packed*/) {}
-    virtual void OnShown(const engine::XmlElement& /*banner*/) {}
     virtual void BeforeOpening() {}
 
     engine::Routine loadbanner(int start);

@@ -67,16 +67,8 @@ Routine HouseInterstitial::loadbanner(int start) {
     if (instcanvas)
         instcanvas->SetActive(true);
     GetWorld().GetClock().SetScale(0);
-    try {
-        const XmlElement banner = Banner(reply);
-        spotid = Read(banner, "spotid");
-        adid = Read(banner, "adid");
-        blink = Read(banner, "link");
-        OnShown(banner);
-    } catch (const Unusable& failure) {
-        LogUnusable(failure);
+    if (!KeepShown(reply))
         co_return;
-    }
     Report(Url(Base(), Path(), ReportQuery("impressieok")));
 }
 

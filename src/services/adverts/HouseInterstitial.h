@@ -25,7 +25,7 @@ protected:
     /// What the kind does after a load, as its rules say.
     virtual void AfterZero() = 0;
     virtual void ReadShared(const engine::XmlElement& banner, bool installCheck);
-    virtual void OnShown(const engine::XmlElement& banner) = 0;
+    void OnShown(const engine::XmlElement& banner) override = 0;
     virtual void OnTap() = 0;
     virtual void OnClosed() {}
 
