@@ -5,6 +5,8 @@
 #include "core/utility/ResourceProperty.h"
 #include "core/utility/TransformDeepChildExtension.h"
 #include "core/utility/UtilityFunctions.h"
+#include "engine/physics/Colliders.h"
+#include "engine/render/DebugLines.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "support/WorldTest.h"
@@ -143,6 +145,33 @@ TEST_F(UtilityTest, PointsInBoxesAndPlanesAreStrictlyInside) {
     EXPECT_THAT(turned.frontTopLeft(), IsNear(Vec3(1, 7, 3), 1e-5f));
     EXPECT_THAT(turned.backBottomRight(), IsNear(Vec3(-1, 3, -3), 1e-5f));
     EXPECT_THAT(UtilityFunctions::CastCenterOnCollision(Vec3(1), {0, 0, 5}, 3), IsNear(Vec3(1, 1, 4), 1e-6f));
+}
+
+TEST_F(UtilityTest, DebugBoxesDrawTheirEdgesAndCastsJoinTheirCorners) {
+    DebugLines& lines = GetWorld().Get<DebugLines>();
+    lines.Enabled = true;
+    const auto lengths = [&] {
+        std::map<int, int> counts;
+        for (const DebugLines::Line& line : lines.Lines())
+            ++counts[RoundToInt(Length(line.to - line.from) * 10)];
+        return counts;
+    };
+
+    UtilityFunctions::DrawBox({0, 5, 0}, {1, 2, 3}, AngleAxis(30, Axis::Up), Colors::Red);
+    EXPECT_EQ(lengths(), (std::map<int, int>{{20, 4}, {40, 4}, {60, 4}}));
+    RunFrames();
+    UtilityFunctions::DrawBoxCastOnHit({0, 0, 0}, {1, 1, 1}, {}, {0, 0, 2}, 7, Colors::Red);
+    EXPECT_THAT(lines.Lines().front().from, IsNear(Vec3(-1, 1, 6), 1e-5f));
+    RunFrames();
+    UtilityFunctions::DrawBoxCastBox({0, 0, 0}, {1, 1, 1}, {}, {0, 0, 1}, 9, Colors::Red);
+    EXPECT_EQ(lengths(), (std::map<int, int>{{20, 24}, {90, 8}}));
+}
+
+TEST_F(UtilityTest, AppliedForceIsTheStepsPushInUnitsOf750Newtons) {
+    SceneObject& floor = Build("{BoxCollider: {}}");
+    SceneObject& crate = Build("{BoxCollider: {}}");
+    const Contact contact{*crate.Find<Collider>(), *floor.Find<Collider>(), {}, Axis::Up, {0, 30, -40}};
+    EXPECT_FLOAT_EQ(UtilityFunctions::AppliedForce(contact), 50 / PhysicsStepSeconds / 750);
 }
 
 TEST_F(UtilityTest, CopyingAComponentGivesTheCopyItsFieldsAndSwitch) {

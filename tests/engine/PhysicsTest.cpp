@@ -14,11 +14,15 @@ namespace {
 
 class Witness : public Component, public ContactListener {
 public:
-    void OnContact(const Contact& contact) override { seen.push_back("hit " + contact.other.GetOwner().Name()); }
+    void OnContact(const Contact& contact) override {
+        seen.push_back("hit " + contact.other.GetOwner().Name());
+        impulse = contact.impulse;
+    }
     void OnTriggerEntered(Collider& other) override { seen.push_back("+" + other.GetOwner().Name()); }
     void OnTriggerLeft(Collider& other) override { seen.push_back("-" + other.GetOwner().Name()); }
 
     std::vector<std::string> seen;
+    Vec3 impulse;
 };
 
 class PhysicsTest : public WorldTest {
@@ -111,10 +115,15 @@ TEST_F(PhysicsTest, ShellsHitThinWallsAtAnySpeedAndWhenMovedByTheirTransform) {
 
 TEST_F(PhysicsTest, ABodyLandsOnceAndIsShownSmoothly) {
     BuildFloor();
-    Witness& crate = Build<Witness>("{position: [0, 1, 0], Body: {Friction: 0}, BoxCollider: {}, Witness: {}}");
+    Witness& crate =
+        Build<Witness>("{position: [0, 5.5, 0], Body: {Mass: 40, Friction: 0}, BoxCollider: {}, Witness: {}}");
     Body& body = *crate.GetOwner().Find<Body>();
     RunSeconds(2);
     EXPECT_THAT(crate.seen, ElementsAre("hit Floor"));
+    // Stopped from 10 m/s in one step: at least what that takes, pushing up.
+    EXPECT_GT(crate.impulse.y, 40 * 9.5f);
+    EXPECT_LT(crate.impulse.y, 40 * 20.0f);
+    EXPECT_NEAR(crate.impulse.x, 0, 1);
     EXPECT_EQ(body.Touching().size(), 1u);
 
     body.SetVelocity({6, 0, 0});

@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/render/DebugLines.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/Screenshot.h"
@@ -107,6 +108,34 @@ TEST_F(RenderTest, OwnMaterialsLeaveTheSharedOneAloneAndStillShareADrawCall) {
     EXPECT_THAT(Seen(*picture, {2, 1, 5}), IsNear(Vec3(0, 1, 0), 0.02f));
     EXPECT_THAT(Seen(*picture, {0, -1.5, 5}), IsNear(Vec3(0, 0, 1), 0.02f));
     EXPECT_EQ(OffscreenRenderer(GetWorld()).Stats().drawCalls, 1);
+}
+
+TEST_F(RenderTest, DebugLinesShowOnlyWhenSwitchedOnAndHideBehindThings) {
+    AddContent("assets/Red.yaml", "{type: Material, Shader: Unlit, _Color: '#ff0000'}");
+    Build("{Camera: {Backdrop: Color, Background: '#0000ff'}}");
+    AddSquare("{position: [3, 0, 5], MeshRenderer: {Material: Red, CastsShadow: false}}");
+    DebugLines& lines = GetWorld().Get<DebugLines>();
+    const auto drawBand = [&] {
+        for (float height = -0.3f; height <= 0.3f; height += 0.05f)
+            lines.Add({-6, height, 10}, {6, height, 10}, Color{1, 1, 0, 1});
+    };
+
+    drawBand();
+    EXPECT_TRUE(lines.Lines().empty());
+    EXPECT_THAT(Seen(*TakeScreenshot(GetWorld()), {-3, 0, 10}), IsNear(Vec3(0, 0, 1), 0.02f));
+
+    lines.Enabled = true;
+    drawBand();
+    auto picture = TakeScreenshot(GetWorld());
+    EXPECT_THAT(Seen(*picture, {-3, 0, 10}), IsNear(Vec3(1, 1, 0), 0.02f));
+    EXPECT_THAT(Seen(*picture, {6, 0, 10}), IsNear(Vec3(1, 0, 0), 0.02f));
+
+    // One frame, unless they were given longer.
+    lines.Add({-6, 0, 10}, {6, 0, 10}, Colors::Green, 1);
+    RunFrames();
+    EXPECT_EQ(lines.Lines().size(), 1u);
+    RunSeconds(1.1f);
+    EXPECT_TRUE(lines.Lines().empty());
 }
 
 TEST_F(RenderTest, ThingsThrowShadowsUntilTheyDissolve) {

@@ -1,6 +1,7 @@
 #include "core/utility/UtilityFunctions.h"
 
 #include "core/utility/TextureAtlas.h"
+#include "engine/render/DebugLines.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Box.h"
 
@@ -44,6 +45,44 @@ UtilityFunctions::Box::Box(Vec3 origin, Vec3 halfExtents, Quat orientation) : Bo
 void UtilityFunctions::Box::Rotate(Quat orientation) {
     for (Vec3* corner : {&localFrontTopLeft, &localFrontTopRight, &localFrontBottomLeft, &localFrontBottomRight})
         *corner = orientation * *corner;
+}
+
+float UtilityFunctions::AppliedForce(const Contact& contact) {
+    return Length(contact.impulse / PhysicsStepSeconds) / 750;
+}
+
+void UtilityFunctions::DrawBox(const Box& box, Color colour) {
+    DebugLines& lines = World::Current().Get<DebugLines>();
+    if (!lines.Enabled)
+        return;
+    const auto corners = box.Corners();
+    for (int ring : {0, 4})
+        for (int corner = 0; corner < 4; ++corner)
+            lines.Add(corners[ring + corner], corners[ring + (corner + 1) % 4], colour);
+    for (int corner = 0; corner < 4; ++corner)
+        lines.Add(corners[corner], corners[corner + 4], colour);
+}
+
+void UtilityFunctions::DrawBox(Vec3 origin, Vec3 halfExtents, Quat orientation, Color colour) {
+    DrawBox(Box(origin, halfExtents, orientation), colour);
+}
+
+void UtilityFunctions::DrawBoxCastOnHit(Vec3 origin, Vec3 halfExtents, Quat orientation, Vec3 direction,
+                                        float hitDistance, Color colour) {
+    DrawBox(CastCenterOnCollision(origin, direction, hitDistance), halfExtents, orientation, colour);
+}
+
+void UtilityFunctions::DrawBoxCastBox(Vec3 origin, Vec3 halfExtents, Quat orientation, Vec3 direction, float distance,
+                                      Color colour) {
+    const Box start(origin, halfExtents, orientation);
+    const Box end(CastCenterOnCollision(origin, direction, distance), halfExtents, orientation);
+    DebugLines& lines = World::Current().Get<DebugLines>();
+    const auto from = start.Corners();
+    const auto to = end.Corners();
+    for (size_t corner = 0; corner < from.size(); ++corner)
+        lines.Add(from[corner], to[corner], colour);
+    DrawBox(start, colour);
+    DrawBox(end, colour);
 }
 
 bool UtilityFunctions::PointInBox(const Mat4& matrix, Vec3 size, Vec3 point) {

@@ -2,6 +2,7 @@
 
 #include "engine/content/Library.h"
 #include "engine/math/Color.h"
+#include "engine/physics/ContactListener.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/World.h"
@@ -46,6 +47,12 @@ public:
 
         /// Turns the corners about the origin.
         void Rotate(engine::Quat orientation);
+
+        /// All eight, the front four first, each back corner at the index of the front one that it faces.
+        std::array<engine::Vec3, 8> Corners() const {
+            return {frontTopLeft(), frontTopRight(), frontBottomRight(), frontBottomLeft(),
+                    backTopLeft(),  backTopRight(),  backBottomRight(),  backBottomLeft()};
+        }
     };
 
     UtilityFunctions() = delete;
@@ -66,6 +73,23 @@ public:
     static engine::Vec3 CastCenterOnCollision(engine::Vec3 origin, engine::Vec3 direction, float hitDistance) {
         return origin + engine::Normalized(direction) * hitDistance;
     }
+
+    /// How hard a contact struck: its impulse over one physics step, in units of 750 newtons.
+    static float AppliedForce(const engine::Contact& contact);
+
+    // Debug drawing, through the engine's developer lines, which show only when switched on.
+
+    /// The twelve edges: the front four, the back four, then those that join them.
+    static void DrawBox(const Box& box, engine::Color colour);
+    static void DrawBox(engine::Vec3 origin, engine::Vec3 halfExtents, engine::Quat orientation, engine::Color colour);
+
+    /// The box where a cast along the direction hit, at that distance.
+    static void DrawBoxCastOnHit(engine::Vec3 origin, engine::Vec3 halfExtents, engine::Quat orientation,
+                                 engine::Vec3 direction, float hitDistance, engine::Color colour);
+
+    /// The box at the start and at the end of a cast, with its corners joined.
+    static void DrawBoxCastBox(engine::Vec3 origin, engine::Vec3 halfExtents, engine::Quat orientation,
+                               engine::Vec3 direction, float distance, engine::Color colour);
 
     // Nearest searches. On a tie the earlier one stays.
 

@@ -12,6 +12,9 @@ struct Contact {
     Collider& other;
     Vec3 point;
     Vec3 normal;
+    /// What the solver pushed the own collider's body with in the step, in newton seconds: along the normal, and
+    /// zero for a swept shell, which the solver does not stop.
+    Vec3 impulse{};
 };
 
 /// A component that also derives from this hears of its object's colliders, and of all those of its object's Body.

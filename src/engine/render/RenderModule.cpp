@@ -1,8 +1,10 @@
 #include "engine/render/RenderModule.h"
 
 #include "engine/content/Library.h"
+#include "engine/content/Settings.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugLines.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/render/Sprite.h"
@@ -42,6 +44,8 @@ void AddModelFinder(Library& library, T* (Model::*find)(std::string_view) const)
 
 void InstallRender(World& world) {
     world.Add<Stage>();
+    const Settings& settings = world.GetSettings();
+    world.Add<DebugLines>(world.GetClock()).Enabled = settings.Has("debug.lines") && settings.Flag("debug.lines");
     world.Types().Add<Atmosphere, Camera, Material, MeshRenderer, Sprite>();
 
     Library& library = world.GetLibrary();

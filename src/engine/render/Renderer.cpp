@@ -5,7 +5,9 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugLines.h"
 #include "engine/render/Stage.h"
+#include "engine/render/backend/LinePass.h"
 #include "engine/render/backend/MeshPass.h"
 #include "engine/render/backend/OverlayPass.h"
 #include "engine/render/backend/ParticlePass.h"
@@ -68,6 +70,7 @@ private:
             sky.Draw();
         meshes.DrawBlended();
         particles.Draw(view, world.Get<Particles>());
+        lines.Draw(world.Get<DebugLines>());
     }
 
     /// Wrapped, so that the shaders' sums stay exact in a long session.
@@ -80,6 +83,7 @@ private:
     MeshPass meshes{gpu};
     SkyPass sky{gpu};
     ParticlePass particles{gpu};
+    LinePass lines{gpu};
     OverlayPass overlay{gpu};
 };
 

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-void ContactQueue::Touch(ColliderProxy& own, const ColliderProxy& other, Vec3 point, Vec3 normal) {
+void ContactQueue::Touch(ColliderProxy& own, const ColliderProxy& other, Vec3 point, Vec3 normal, Vec3 impulse) {
     BodyProxy& body = *own.body;
     const std::pair pair(own.serial, other.serial);
     if (std::ranges::count(body.contacts, pair) > 0)
@@ -19,8 +19,8 @@ void ContactQueue::Touch(ColliderProxy& own, const ColliderProxy& other, Vec3 po
 
     // Scenery and what a shell hit have no turn of their own. They come first, since a shell switches itself off.
     if (!other.body || body.component.Swept)
-        notices.push_back({Notice::Kind::Contact, other.reference, own.reference, point, -normal});
-    notices.push_back({Notice::Kind::Contact, own.reference, other.reference, point, normal});
+        notices.push_back({Notice::Kind::Contact, other.reference, own.reference, point, -normal, -impulse});
+    notices.push_back({Notice::Kind::Contact, own.reference, other.reference, point, normal, impulse});
 }
 
 void ContactQueue::SetInside(ColliderProxy& trigger, const std::vector<ColliderProxy*>& now) {
@@ -57,8 +57,8 @@ void ContactQueue::Deliver() {
 }
 
 void ContactQueue::QueueForBoth(Notice::Kind kind, Ref<Collider> trigger, Ref<Collider> solid) {
-    notices.push_back({kind, trigger, solid});
-    notices.push_back({kind, solid, trigger});
+    notices.push_back({kind, trigger, solid, {}, {}, {}});
+    notices.push_back({kind, solid, trigger, {}, {}, {}});
 }
 
 void ContactQueue::Tell(const SceneObject& object, const Notice& notice) {
@@ -70,7 +70,7 @@ void ContactQueue::Tell(const SceneObject& object, const Notice& notice) {
             continue;
         Guarded(component, [&] {
             if (notice.kind == Notice::Kind::Contact)
-                listener->OnContact({*notice.own, *notice.other, notice.point, notice.normal});
+                listener->OnContact({*notice.own, *notice.other, notice.point, notice.normal, notice.impulse});
             else if (notice.kind == Notice::Kind::Entered)
                 listener->OnTriggerEntered(*notice.other);
             else

@@ -8,7 +8,8 @@ namespace engine {
 class ContactQueue {
 public:
     /// Notes that a body's collider touches another, and queues a contact when it did not in the step before.
-    void Touch(ColliderProxy& own, const ColliderProxy& other, Vec3 point, Vec3 normal);
+    /// The impulse is what pushed the own body, and none for a swept shell.
+    void Touch(ColliderProxy& own, const ColliderProxy& other, Vec3 point, Vec3 normal, Vec3 impulse = {});
 
     /// Takes what is inside a trigger now, oldest first, and queues the changes.
     void SetInside(ColliderProxy& trigger, const std::vector<ColliderProxy*>& now);
@@ -24,6 +25,7 @@ private:
         Ref<Collider> other;
         Vec3 point;
         Vec3 normal;
+        Vec3 impulse;
     };
 
     void QueueForBoth(Notice::Kind kind, Ref<Collider> trigger, Ref<Collider> solid);

@@ -94,19 +94,25 @@ void Dynamics::Step() {
 void Dynamics::ReportContacts(ContactQueue& queue) {
     for (int index = 0; index < dispatcher.getNumManifolds(); ++index) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(index);
+        // The first touching point stands for the pair; the push is that of all its points.
+        const btManifoldPoint* first = nullptr;
+        float push = 0;
         for (int number = 0; number < manifold.getNumContacts(); ++number) {
             const btManifoldPoint& point = manifold.getContactPoint(number);
             if (point.getDistance() > TouchingDistance)
                 continue;
-            ColliderProxy& a = ColliderAt(*manifold.getBody0(), point.getPositionWorldOnA());
-            ColliderProxy& b = ColliderAt(*manifold.getBody1(), point.getPositionWorldOnB());
-            const Vec3 normal = FromBullet(point.m_normalWorldOnB);
-            if (a.body)
-                queue.Touch(a, b, FromBullet(point.getPositionWorldOnB()), normal);
-            if (b.body)
-                queue.Touch(b, a, FromBullet(point.getPositionWorldOnA()), -normal);
-            break;
+            first = first ? first : &point;
+            push += point.getAppliedImpulse();
         }
+        if (!first)
+            continue;
+        ColliderProxy& a = ColliderAt(*manifold.getBody0(), first->getPositionWorldOnA());
+        ColliderProxy& b = ColliderAt(*manifold.getBody1(), first->getPositionWorldOnB());
+        const Vec3 normal = FromBullet(first->m_normalWorldOnB);
+        if (a.body)
+            queue.Touch(a, b, FromBullet(first->getPositionWorldOnB()), normal, normal * push);
+        if (b.body)
+            queue.Touch(b, a, FromBullet(first->getPositionWorldOnA()), -normal, -normal * push);
     }
 }
 

@@ -147,6 +147,11 @@ void Gpu::DrawTriangles(size_t firstVertex, size_t vertexCount) {
     Stats.triangles += static_cast<int>(vertexCount / 3);
 }
 
+void Gpu::DrawLines(size_t vertexCount) {
+    glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(vertexCount));
+    ++Stats.drawCalls;
+}
+
 void Gpu::DrawIndexed(size_t indexCount, size_t instances) {
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(instances));

@@ -43,6 +43,7 @@ public:
     void BindMesh(const Mesh& mesh);
 
     void DrawTriangles(size_t firstVertex, size_t vertexCount);
+    void DrawLines(size_t vertexCount);
     void DrawIndexed(size_t indexCount, size_t instances = 1);
 
     /// Fills the bound texture, with mipmaps unless it holds only coverage.
