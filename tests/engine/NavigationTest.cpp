@@ -55,6 +55,19 @@ TEST_F(NavigationTest, AnAgentWalksRoundAWallToItsDestination) {
     EXPECT_FALSE(agent.HasPath());
 }
 
+TEST_F(NavigationTest, APathGoesRoundTheWallAndStopsShortOfWhatCannotBeReached) {
+    const std::vector<Vec3> path = GetNavigation().FindPath({0, 0, -10}, {0, 0, 10});
+    ASSERT_GE(path.size(), 3u);
+    EXPECT_THAT(path.front(), IsNear(Vec3(0, 0, -10), 0.6f));
+    EXPECT_THAT(path.back(), IsNear(Vec3(0, 0, 10), 0.6f));
+    EXPECT_TRUE(std::any_of(path.begin(), path.end(), [](Vec3 corner) { return corner.x > 17; })) << "by the gap";
+
+    const std::vector<Vec3> outside = GetNavigation().FindPath({0, 0, -10}, {0, 0, 40});
+    ASSERT_FALSE(outside.empty()) << "the nearest reachable point is still a way";
+    EXPECT_LT(outside.back().z, 30.5f);
+    EXPECT_TRUE(GetNavigation().FindPath({0, 0, -100}, {0, 0, 10}).empty()) << "the start is off the mesh";
+}
+
 TEST_F(NavigationTest, AnAgentThatDoesNotMoveItsObjectOnlyWantsToGo) {
     NavAgent& agent = BuildAgent({0, 0, -10}, ", MovesObject: false");
     ASSERT_TRUE(agent.SetDestination({0, 0, 10}));

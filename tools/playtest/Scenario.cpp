@@ -99,6 +99,16 @@ nlohmann::json Scenario::Play(const std::filesystem::path& script) {
     return result;
 }
 
+void Scenario::Do(const std::string& line) {
+    const Words words = SplitWords(line);
+    if (!words.empty())
+        Step(words);
+}
+
+bool Scenario::Holds(const std::string& condition) const {
+    return Holds(SplitWords(condition));
+}
+
 void Scenario::Step(const Words& words) {
     const std::string& verb = words[0];
     if (verb == "tap")

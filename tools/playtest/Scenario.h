@@ -32,6 +32,12 @@ public:
     /// Plays the whole file; gives the steps done and, when one failed, its place and why.
     nlohmann::json Play(const std::filesystem::path& script);
 
+    /// Plays one line; throws, saying why, when it fails.
+    void Do(const std::string& line);
+
+    /// True when the condition holds now.
+    bool Holds(const std::string& condition) const;
+
 private:
     using Words = std::vector<std::string>;
 

@@ -14,6 +14,7 @@ public:
     ~Session();
 
     engine::World& GetWorld() { return *world; }
+    bool HasWorld() const { return static_cast<bool>(world); }
     engine::VirtualClock& GetClock() { return clock; }
 
     /// Quits, which saves, and starts the game again on the same save, as a player who closes and reopens it.

@@ -2,6 +2,7 @@
 // Its last line on stdout is one JSON object, which always holds `errors`, the number of errors logged.
 // Exit 0 when it ran and nothing was wrong, 1 otherwise, 2 for bad use.
 
+#include "Battle.h"
 #include "ContentCheck.h"
 #include "Gallery.h"
 #include "Scenario.h"
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
     Taldorin::Options options;
     CLI::App app("Drives Taldorin Tanks without a window.", "playtest");
     app.require_subcommand(1);
+    // The shared options may come after the subcommand too.
+    app.fallthrough();
     options.AddShared(app);
     options.environment.dataFolder.clear();
     options.environment.language = "en";
@@ -44,6 +47,19 @@ int main(int argc, char** argv) {
     std::filesystem::path script, pictures = ".";
     run.add_option("FILE", script, "The script")->required()->check(CLI::ExistingFile);
     run.add_option("--shots", pictures, "Where screenshots go")->type_name("DIR");
+    CLI::App& battle =
+        *app.add_subcommand("battle", "Prepares a save for a battle, enters it by touch and lets a bot play");
+    std::string battleName;
+    Playtest::BattleChoice choice;
+    std::filesystem::path battlePictures;
+    battle.add_option("BATTLE", battleName, "mission:N, special:N or endless")->required();
+    battle.add_option("--difficulty", choice.difficulty, "0 Normal, 1 Hard, 2 Veteran")->check(CLI::Range(0, 2));
+    battle.add_flag("--idle", choice.idle, "Presses start and then nothing");
+    battle.add_option("--limit", choice.limit, "Game seconds before it is a timeout")->check(CLI::PositiveNumber);
+    std::vector<std::string> expected;
+    battle.add_option("--expect", expected, "Fails unless the outcome is one of these")
+        ->check(CLI::IsMember({"victory", "defeat", "timeout"}));
+    battle.add_option("--shots", battlePictures, "Where pictures of the battle go")->type_name("DIR");
     CLI::App& gallery = *app.add_subcommand("gallery", "Writes a picture of every vehicle");
     std::filesystem::path galleryFolder;
     gallery.add_option("DIR", galleryFolder, "Where the pictures go")->required();
@@ -60,6 +76,14 @@ int main(int argc, char** argv) {
             return Finish(Playtest::CheckContent(environment));
         if (gallery)
             return Finish(Playtest::WriteGallery(environment, galleryFolder));
+        if (battle) {
+            choice.Choose(battleName);
+            choice.expected = expected;
+            if (!battlePictures.empty())
+                std::filesystem::create_directories(battlePictures);
+            Playtest::Session session(environment);
+            return Finish(Playtest::PlayBattle(session, choice, battlePictures));
+        }
         Playtest::Session session(environment);
         return Finish(Playtest::Scenario(session, pictures).Play(script));
     } catch (const std::exception& failure) {

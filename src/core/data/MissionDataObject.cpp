@@ -8,6 +8,7 @@ void MissionDataObject::Difficulty::Describe(TypeBuilder<Difficulty>& type) {
     type.Field("TargetShip", &Difficulty::TargetShip);
     type.Field("IncreasePerLowerShip", &Difficulty::IncreasePerLowerShip);
     type.Field("IncreasePerHigherShip", &Difficulty::IncreasePerHigherShip);
+    type.Field("TargetUpgrades", &Difficulty::TargetUpgrades);
 }
 
 void MissionDataObject::Describe(TypeBuilder<MissionDataObject>& type) {

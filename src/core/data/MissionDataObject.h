@@ -16,6 +16,8 @@ public:
         int TargetShip = 0;
         float IncreasePerLowerShip = 0;
         float IncreasePerHigherShip = 0;
+        /// The upgrade level of every slot of that vehicle that the strength is meant for.
+        int TargetUpgrades = 0;
 
         static void Describe(engine::TypeBuilder<Difficulty>& type);
     };

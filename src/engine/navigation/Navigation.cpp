@@ -26,6 +26,9 @@ constexpr unsigned short WalkableFlag = 1;
 /// How far above and below the mesh, and to the side of it, an agent's object may stand and still be placed.
 constexpr float PlacementReach = 3;
 
+/// The longest way that a path query follows, in polygons.
+constexpr int MaxPathPolygons = 1024;
+
 /// A move of the object longer than this in one frame is a jump to a new place, not a walk.
 constexpr float JumpDistance = 8;
 
@@ -250,6 +253,36 @@ std::optional<Vec3> Navigation::SamplePosition(Vec3 point, float maxDistance) co
         return std::nullopt;
     const Vec3 onGround = OnGround(found->second);
     return glm::distance(onGround, point) <= maxDistance ? std::optional(onGround) : std::nullopt;
+}
+
+std::vector<Vec3> Navigation::FindPath(Vec3 from, Vec3 to) const {
+    if (!mesh)
+        return {};
+    const Vec3 reach(PlacementReach, PlacementReach * 2, PlacementReach);
+    const auto start = mesh->Nearest(from, reach);
+    const auto end = mesh->Nearest(to, Vec3(PlacementReach * 4, PlacementReach * 4, PlacementReach * 4));
+    if (!start || !end)
+        return {};
+    std::vector<dtPolyRef> corridor(MaxPathPolygons);
+    int corridorLength = 0;
+    if (dtStatusFailed(mesh->query->findPath(start->first, end->first, &start->second.x, &end->second.x, &mesh->filter,
+                                             corridor.data(), &corridorLength, MaxPathPolygons)) ||
+        corridorLength == 0)
+        return {};
+    // A partial corridor ends short of the end; the way then leads to its last polygon's nearest point.
+    Vec3 last = end->second;
+    if (corridor[static_cast<size_t>(corridorLength) - 1] != end->first)
+        mesh->query->closestPointOnPoly(corridor[static_cast<size_t>(corridorLength) - 1], &end->second.x, &last.x,
+                                        nullptr);
+    std::vector<float> corners(MaxPathPolygons * 3);
+    int cornerCount = 0;
+    if (dtStatusFailed(mesh->query->findStraightPath(&start->second.x, &last.x, corridor.data(), corridorLength,
+                                                     corners.data(), nullptr, nullptr, &cornerCount, MaxPathPolygons)))
+        return {};
+    std::vector<Vec3> path;
+    for (int corner = 0; corner < cornerCount; ++corner)
+        path.push_back(ToVec(&corners[static_cast<size_t>(corner) * 3]));
+    return path;
 }
 
 Vec3 Navigation::OnGround(Vec3 point) const {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace engine {
 
@@ -49,6 +50,10 @@ public:
 
     /// The nearest point of the mesh no further than `maxDistance`; nothing when there is none.
     std::optional<Vec3> SamplePosition(Vec3 point, float maxDistance) const;
+
+    /// The corners of the shortest way over the mesh from one point to another, the last being the end or, when the
+    /// end cannot be reached, the nearest point to it that can. Empty when either point is off the mesh.
+    std::vector<Vec3> FindPath(Vec3 from, Vec3 to) const;
 
     void Run(Phase phase) override;
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Session.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace Playtest {
+
+/// Which battle to play, at which difficulty, and how.
+struct BattleChoice {
+    enum class Kind { Mission, Special, Endless };
+
+    Kind kind = Kind::Mission;
+    int number = 1;
+    int difficulty = 0;
+    /// Presses start and then nothing.
+    bool idle = false;
+    /// Game seconds before the battle is called a timeout.
+    double limit = 1200;
+    /// The outcomes that count as a pass; any outcome when empty.
+    std::vector<std::string> expected;
+
+    /// Takes the kind and number from "mission:N", "special:N" or "endless"; throws, saying why, for anything else.
+    void Choose(const std::string& written);
+};
+
+/// Plays one battle from the main menu. First it prepares the save: the battle and its difficulty unlocked, and the
+/// vehicle that the mission's data says it is balanced for, with those upgrades, chosen and ready; the rest of the
+/// save stays as it was. Then it enters the battle by touch through the menus and lets the bot play it to its end
+/// (the revive taken and the next wave chosen in the endless mode), or to the limit. Gives `outcome` (victory,
+/// defeat or timeout), `game_seconds`, `wall_seconds`, `kills`, `waves`, `stuck_units`, and what else it saw.
+nlohmann::json PlayBattle(Session& session, const BattleChoice& choice, const std::filesystem::path& pictures);
+
+}

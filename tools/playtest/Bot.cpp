@@ -1,0 +1,498 @@
+#include "Bot.h"
+
+#include "combat/damage/Health.h"
+#include "combat/vehicles/Enemy.h"
+#include "combat/vehicles/MechPlayer.h"
+#include "core/events/EventManager.h"
+#include "engine/base/Enum.h"
+#include "engine/input/Input.h"
+#include "engine/math/Rotation.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Interface.h"
+#include "flow/account/Account.h"
+#include "missions/Mission.h"
+#include "missions/hud/Targetting.h"
+#include "missions/objectives/DefendTerritoryObjective.h"
+#include "missions/objectives/MissionDestructibles.h"
+#include "missions/objectives/MissionObjective.h"
+
+namespace Playtest {
+
+using namespace engine;
+
+namespace {
+
+/// How often the bot chooses anew where to go and what to shoot at.
+constexpr double PlanSeconds = 0.25;
+constexpr double PathSeconds = 1.5;
+
+/// Its gun reaches about this far, and it stops closing in on a target here.
+constexpr float FireRange = 140;
+constexpr float StandOff = 45;
+
+/// A corner of the way counts as passed this close.
+constexpr float CornerReach = 6;
+
+/// Pushing this long without getting anywhere means wedged; it then backs off for a while.
+constexpr double WedgedSeconds = 2.5;
+constexpr double BackingSeconds = 1.6;
+
+/// A unit that wants to move and stays within this of where it began for this long is stuck.
+constexpr float StuckDistance = 2;
+constexpr double StuckSeconds = 20;
+
+/// The finger on the camera drag goes back to where it started when it has gone this far.
+constexpr float LookTravel = 170;
+
+/// Degrees off the target at which it fires; the crosshair's lock-on does the rest.
+constexpr float FireCone = 5;
+
+float Flat(Vec3 vector) {
+    return std::sqrt(vector.x * vector.x + vector.z * vector.z);
+}
+
+/// The heading of a direction over the ground, in degrees clockwise from +z.
+float HeadingOf(Vec3 direction) {
+    return glm::degrees(std::atan2(direction.x, direction.z));
+}
+
+float Wrapped(float degrees) {
+    while (degrees > 180)
+        degrees -= 360;
+    while (degrees < -180)
+        degrees += 360;
+    return degrees;
+}
+
+bool IsAlive(const Ref<Transform>& unit) {
+    if (!unit || !unit->GetOwner().IsActive())
+        return false;
+    const Ref<Health> health = unit->GetOwner().Find<Health>();
+    return !health || health->IsAlive();
+}
+
+/// Nothing solid between the gun and the unit.
+bool InSight(World& world, Vec3 gun, const Ref<Transform>& unit) {
+    const Vec3 at = unit->Position() + Vec3(0, 1.4f, 0);
+    const LayerMask solid = world.GetLayers().Mask({"Default", "Ground", "Enemy", "Ally"});
+    const std::optional<Hit> hit = world.Get<Physics>().CastLine(gun, at, solid);
+    if (!hit || hit->distance > Length(at - gun) - 2)
+        return true;
+    for (Ref<Transform> part = hit->transform; part; part = part->Parent())
+        if (part == unit)
+            return true;
+    return false;
+}
+
+}
+
+Bot::Bot(Session& session, bool idle) : session(session), idle(idle) {
+    EventManager::OnEnemyKilled.Add(Callback<void(Ref<Transform>)>(this, [this](Ref<Transform>) { ++kills; }));
+}
+
+Bot::~Bot() {
+    if (session.HasWorld())
+        LetGo();
+}
+
+double Bot::Now() {
+    return World().GetClock().Time();
+}
+
+void Bot::Act() {
+    WatchUnits();
+    if (idle)
+        return;
+    const Ref<SceneObject> player = Player::GetPlayer();
+    const Ref<Health> health = player ? player->Find<Health>() : nullptr;
+    if (!player || !player->IsActive() || (health && !health->IsAlive()) || !RectOf("Joystick")) {
+        LetGo();
+        return;
+    }
+    const Transform& body = player->GetTransform();
+    if (Now() - lastPlan >= PlanSeconds) {
+        lastPlan = Now();
+        Plan(body);
+    }
+    Drive(body, static_cast<bool>(player->Find<MechPlayer>()));
+    Look(body);
+    if (tapFramesLeft > 0 && --tapFramesLeft == 0)
+        Lift(tapper);
+    else if (!tapper.down) {
+        Shoot(body);
+        if (!tapper.down)
+            UsePowers(body);
+    }
+}
+
+void Bot::LetGo() {
+    if (!session.HasWorld())
+        return;
+    Lift(stick);
+    Lift(look);
+    Lift(tapper);
+    tapFramesLeft = 0;
+}
+
+Bot::Orders Bot::ReadOrders() {
+    Orders orders;
+    const Ref<::Mission> mission = World().Find<::Mission>();
+    if (!mission)
+        return orders;
+    MissionObjective* objective = mission->CurrentMissionObjective();
+    if (!objective)
+        return orders;
+    std::vector<const ObjectiveConditionData*> records;
+    for (const ObjectiveConditionData& record : objective->ObjectiveConditionData) {
+        if (record.ConditionType == ConditionType::SubscribeToGlobal) {
+            if (record.GlobalIndex >= 0 && static_cast<size_t>(record.GlobalIndex) < mission->GlobalConditions.size())
+                records.push_back(&mission->GlobalConditions[static_cast<size_t>(record.GlobalIndex)]);
+        } else
+            records.push_back(&record);
+    }
+    const auto members = [](const ObjectiveConditionData& record, std::vector<Ref<Transform>>& into) {
+        for (const Ref<MissionDestructibles>& group : record.Destructibles)
+            if (group)
+                for (const Ref<Transform>& item : group->DestructibleItems())
+                    if (IsAlive(item))
+                        into.push_back(item);
+    };
+    for (const ObjectiveConditionData* record : records) {
+        switch (record->ConditionType) {
+        case ConditionType::ReachDestination:
+            if (record->Destination)
+                orders.destination = record->Destination->Position();
+            break;
+        case ConditionType::DestroyTargets: members(*record, orders.targets); break;
+        case ConditionType::ProtectTargets: members(*record, orders.protect); break;
+        case ConditionType::EnableObjects:
+            for (const Ref<SceneObject>& object : record->EnableObjects)
+                if (object)
+                    if (const Ref<DefendTerritoryObjective> defence = object->Find<DefendTerritoryObjective>())
+                        if (defence->TerritoryTriggersParent)
+                            for (const SceneObject* zone : defence->TerritoryTriggersParent->GetOwner().Children())
+                                orders.territory.push_back(zone->GetTransform().Position());
+            break;
+        default: break;
+        }
+    }
+    return orders;
+}
+
+std::vector<Ref<Transform>> Bot::Enemies() {
+    std::vector<Ref<Transform>> enemies;
+    for (const Ref<SceneObject>& object : World().FindAllByTag("Enemy")) {
+        const Ref<Health> health = object->Find<Health>();
+        if (!health || !health->IsAlive() || !object->IsActive())
+            continue;
+        enemies.emplace_back(&object->GetTransform());
+        if (const Ref<Enemy> enemy = object->Find<Enemy>())
+            if (enemy->IsBoss || EnumName(enemy->TankType).starts_with("Boss"))
+                bosses.insert(object->GetHandle().Id());
+    }
+    return enemies;
+}
+
+void Bot::Plan(const Transform& player) {
+    const Vec3 here = player.Position();
+    const Orders orders = ReadOrders();
+    const std::vector<Ref<Transform>> enemies = Enemies();
+    const auto nearest = [&](const std::vector<Ref<Transform>>& units, float reach) {
+        Ref<Transform> best;
+        float bestDistance = reach;
+        for (const Ref<Transform>& unit : units)
+            if (IsAlive(unit))
+                if (const float distance = Flat(unit->Position() - here); distance < bestDistance) {
+                    best = unit;
+                    bestDistance = distance;
+                }
+        return best;
+    };
+
+    // Where to go: the objective's place first; else within reach of its targets, onto the ground to be held,
+    // beside whoever is to be kept alive, or at the nearest enemy.
+    goal.reset();
+    goalReach = 8;
+    const Ref<Transform> target = nearest(orders.targets, 1e9f);
+    const Ref<Transform> enemy = nearest(enemies, 1e9f);
+    if (orders.destination) {
+        goal = orders.destination;
+        goalReach = 4;
+    } else if (target) {
+        goal = target->Position();
+        goalReach = StandOff;
+    } else if (!orders.territory.empty()) {
+        goal = orders.territory.front();
+        goalReach = 10;
+    } else if (const Ref<Transform> ward = nearest(orders.protect, 1e9f)) {
+        goal = ward->Position();
+        goalReach = 20;
+    } else if (enemy) {
+        goal = enemy->Position();
+        goalReach = StandOff;
+    }
+
+    // What to shoot: a target of the objective in sight and reach, else the nearest enemy so. A target out of sight
+    // is closed in on until it comes into sight.
+    const Vec3 gun = here + Vec3(0, 2.2f, 0);
+    const auto inSight = [&](const std::vector<Ref<Transform>>& units) {
+        std::vector<Ref<Transform>> seen;
+        for (const Ref<Transform>& unit : units)
+            if (IsAlive(unit) && Flat(unit->Position() - here) < FireRange && InSight(World(), gun, unit))
+                seen.push_back(unit);
+        return seen;
+    };
+    aim = nearest(inSight(orders.targets), FireRange);
+    aimIsTarget = static_cast<bool>(aim);
+    if (!aim)
+        aim = nearest(inSight(enemies), FireRange);
+    if (target && !aimIsTarget && !orders.destination)
+        goalReach = 10;
+
+    Navigation& navigation = World().Get<Navigation>();
+    const bool moved = goal && (!plannedFor || Flat(*plannedFor - *goal) > 10);
+    if (goal && (moved || Now() - lastPlan > PathSeconds || path.empty())) {
+        path = navigation.FindPath(here, *goal);
+        if (path.empty())
+            path = {*goal};
+        plannedFor = goal;
+    }
+    if (!goal)
+        path.clear();
+}
+
+void Bot::Drive(const Transform& player, bool walks) {
+    const std::optional<Rect> base = RectOf("Joystick");
+    if (!base)
+        return;
+    const Vec3 here = player.Position();
+    while (path.size() > 1 && Flat(path.front() - here) < CornerReach)
+        path.erase(path.begin());
+    Vec2 input(0);
+    const bool arrived = !goal || Flat(*goal - here) < goalReach;
+    if (!arrived && !path.empty()) {
+        const Vec3 toward = Clear(player, path.front() - here);
+        if (walks) {
+            // A walker's stick moves it relative to the camera, which also turns its body.
+            const Ref<SceneObject> camera = World().FindByTag("GameCamera");
+            const float cameraHeading = camera ? HeadingOf(camera->GetTransform().Forward()) : 0;
+            const float angle = glm::radians(Wrapped(HeadingOf(toward) - cameraHeading));
+            input = Vec2(std::sin(angle), std::cos(angle));
+        } else {
+            const float error = Wrapped(HeadingOf(toward) - HeadingOf(player.Forward()));
+            input.x = std::clamp(error / 35.0f, -1.0f, 1.0f);
+            input.y = std::abs(error) < 50 ? 1.0f : std::abs(error) < 100 ? 0.45f : 0.15f;
+        }
+    }
+
+    // Wedged against something: back off, turning, then try again.
+    const double now = Now();
+    if (now < backingUntil)
+        input = walks ? -input : Vec2(input.x > 0 ? -1.0f : 1.0f, -1);
+    else if (Length(input) > 0.5f) {
+        if (pushingSince < 0 || Flat(here - pushedFrom) > 1.5f) {
+            pushingSince = now;
+            pushedFrom = here;
+        } else if (now - pushingSince > WedgedSeconds) {
+            backingUntil = now + BackingSeconds;
+            pushingSince = -1;
+        }
+    } else
+        pushingSince = -1;
+
+    // The stick's reach is 80 of its 220 units.
+    const Vec2 centre = base->Center();
+    const float reach = base->size.x * 80 / 220;
+    if (Length(input) < 0.05f) {
+        Lift(stick);
+        return;
+    }
+    if (!stick.down) {
+        World().Get<Input>().FingerDown(stick.id, centre);
+        stick.down = true;
+        stick.at = centre;
+        return;
+    }
+    Move(stick, centre + ClampLength(input, 1) * reach);
+}
+
+Vec3 Bot::Clear(const Transform& player, Vec3 toward) {
+    // Feels ahead for what the way runs into, such as a tree, and turns aside to the nearer side that is free.
+    const float ahead = std::min(Flat(toward), 14.0f);
+    if (ahead < 3)
+        return toward;
+    Physics& physics = World().Get<Physics>();
+    const LayerMask solid = World().GetLayers().Mask({"Default", "Enemy", "Ally"});
+    const Vec3 from = player.Position() + Vec3(0, 1.5f, 0);
+    const float heading = HeadingOf(toward);
+    for (const float turn : {0.0f, 20.0f, -20.0f, 40.0f, -40.0f, 65.0f, -65.0f, 90.0f, -90.0f}) {
+        const float angle = glm::radians(heading + (sidestep >= 0 ? turn : -turn));
+        const Vec3 direction(std::sin(angle), 0, std::cos(angle));
+        if (!physics.CastSphere({from, direction}, 1.6f, ahead, solid)) {
+            if (turn != 0)
+                sidestep = turn > 0 ? 1 : -1;
+            return direction * Flat(toward);
+        }
+    }
+    return toward;
+}
+
+void Bot::Look(const Transform& player) {
+    const std::optional<Rect> panel = RectOf("TouchPanel");
+    const Ref<SceneObject> camera = World().FindByTag("GameCamera");
+    const Ref<Camera> lens = Camera::Main(World());
+    if (!panel || !camera || !lens)
+        return;
+    // The camera looks at what is to be shot, else the way ahead.
+    float wanted = HeadingOf(player.Forward());
+    float pitchError = 0;
+    if (aim && IsAlive(aim)) {
+        wanted = HeadingOf(aim->Position() - player.Position());
+        // Up or down by how far the target stands above or below the line of sight through the crosshair.
+        const Vec3 eye = lens->GetTransform().Position();
+        const Vec3 toward = Normalized(aim->Position() + Vec3(0, 1.2f, 0) - eye);
+        pitchError = glm::degrees(std::asin(std::clamp(toward.y, -1.0f, 1.0f)) -
+                                  std::asin(std::clamp(lens->GetTransform().Forward().y, -1.0f, 1.0f)));
+    } else if (!path.empty() && Flat(path.front() - player.Position()) > 1)
+        wanted = HeadingOf(path.front() - player.Position());
+    const float error = Wrapped(wanted - HeadingOf(camera->GetTransform().Forward()));
+    const float change = error - lastYawError;
+    lastYawError = error;
+    const float pitchChange = pitchError - lastPitchError;
+    lastPitchError = pitchError;
+    // A drag gives the camera a push that dies away: push by the error, brake by how fast it closes.
+    const Vec2 step(std::clamp(error * 0.35f + change * 2.5f, -9.0f, 9.0f),
+                    std::clamp(pitchError * 0.5f + pitchChange * 2.5f, -6.0f, 6.0f));
+    const Vec2 rest(panel->min.x + panel->size.x * 0.5f, panel->min.y + panel->size.y * 0.55f);
+    if (std::abs(error) < 1.5f && std::abs(pitchError) < 1.5f) {
+        Lift(look);
+        return;
+    }
+    if (!look.down || std::abs(look.at.x - rest.x) > LookTravel || std::abs(look.at.y - rest.y) > LookTravel) {
+        if (look.down) {
+            Lift(look);
+            return;
+        }
+        World().Get<Input>().FingerDown(look.id, rest);
+        look.down = true;
+        look.at = rest;
+        return;
+    }
+    Move(look, look.at + step);
+}
+
+void Bot::Shoot(const Transform& player) {
+    if (!aim || !IsAlive(aim))
+        return;
+    const Ref<SceneObject> camera = World().FindByTag("GameCamera");
+    if (!camera)
+        return;
+    const Vec3 toward = aim->Position() - player.Position();
+    const float error = Wrapped(HeadingOf(toward) - HeadingOf(camera->GetTransform().Forward()));
+    const Ref<Targetting> crosshair = World().Find<Targetting>();
+    const bool locked = crosshair && crosshair->CurrentTarget() && IsAlive(crosshair->CurrentTarget());
+    if (std::abs(error) < FireCone || (locked && std::abs(error) < 3 * FireCone))
+        Tap("Fire");
+}
+
+void Bot::UsePowers(const Transform& player) {
+    const auto stock = [](SpecialType type) {
+        const auto& amounts = Account::Instance().SpecialPowerAmounts;
+        const auto found = amounts.find(type);
+        return found == amounts.end() ? 0 : found->second;
+    };
+    const Ref<Health> health = player.GetOwner().Find<Health>();
+    if (health && health->CurrentHealth() < 0.55f * health->StartHealth && stock(SpecialType::Repair) > 0 &&
+        Tap("Repair"))
+        return;
+    if (!aim || !IsAlive(aim))
+        return;
+    const float distance = Flat(aim->Position() - player.Position());
+    if (distance < 25 && stock(SpecialType::Flamethrower) > 0 && Tap("Flamethrower"))
+        return;
+    if (aimIsTarget && distance < 110 && stock(SpecialType::Missile) > 0 && Tap("Missile"))
+        return;
+    if (aimIsTarget && distance < 110 && stock(SpecialType::Airstrike) > 0)
+        Tap("Airstrike");
+}
+
+bool Bot::Tap(const std::string& control) {
+    const double now = Now();
+    const double pause = control == "Fire" ? 0.3 : 6;
+    if (const auto last = lastTaps.find(control); last != lastTaps.end() && now - last->second < pause)
+        return false;
+    const Ref<SceneObject> object = World().FindByName(control);
+    const std::optional<Rect> shown = RectOf(control);
+    if (!object || !shown)
+        return false;
+    const Interface& screen = World().Get<Interface>();
+    if (screen.ControlAt(shown->Center()) != FingerRouter::ControlOf(object))
+        return false;
+    World().Get<Input>().FingerDown(tapper.id, shown->Center());
+    tapper.down = true;
+    tapper.at = shown->Center();
+    tapFramesLeft = 2;
+    lastTaps[control] = now;
+    return true;
+}
+
+void Bot::WatchUnits() {
+    const double now = Now();
+    if (now - lastWatch < 1)
+        return;
+    lastWatch = now;
+    std::set<std::uint64_t> seen;
+    const auto watch = [&](const SceneObject& unit, bool trying) {
+        const std::uint64_t id = unit.GetHandle().Id();
+        seen.insert(id);
+        Watch& record = watches[id];
+        const Vec3 here = unit.GetTransform().Position();
+        if (!trying || Flat(here - record.anchor) > StuckDistance) {
+            record.anchor = here;
+            record.tryingSince = trying ? now : -1;
+        } else if (record.tryingSince < 0)
+            record.tryingSince = now;
+        else if (now - record.tryingSince >= StuckSeconds)
+            stuck.insert(id);
+    };
+    for (const Ref<NavAgent>& agent : World().FindAll<NavAgent>()) {
+        const Ref<Health> health = agent->GetOwner().FindInParents<Health>();
+        if (health && !health->IsAlive())
+            continue;
+        const bool trying = agent->HasPath() && !agent->HasArrived() && Length(agent->DesiredVelocity()) > 0.3f;
+        const Ref<Transform> root = agent->GetOwner().GetTransform().Parent() && !agent->GetOwner().Find<Health>()
+                                        ? agent->GetOwner().GetTransform().Parent()
+                                        : Ref<Transform>(&agent->GetOwner().GetTransform());
+        watch(root->GetOwner(), trying);
+    }
+    if (const Ref<SceneObject> player = Player::GetPlayer(); player && player->IsActive())
+        watch(*player, stick.down && World().GetClock().Scale() > 0);
+    std::erase_if(watches, [&](const auto& entry) { return !seen.contains(entry.first); });
+}
+
+std::optional<Rect> Bot::RectOf(const std::string& name) {
+    const Ref<SceneObject> object = World().FindByName(name);
+    if (!object)
+        return std::nullopt;
+    return World().Get<Interface>().VisibleRect(*object);
+}
+
+void Bot::Move(Finger& finger, Vec2 to) {
+    if (!finger.down)
+        return;
+    World().Get<Input>().FingerMove(finger.id, to);
+    finger.at = to;
+}
+
+void Bot::Lift(Finger& finger) {
+    if (!finger.down)
+        return;
+    World().Get<Input>().FingerUp(finger.id, finger.at);
+    finger.down = false;
+}
+
+}

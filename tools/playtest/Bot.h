@@ -1,0 +1,104 @@
+#pragma once
+
+#include "Session.h"
+#include "engine/math/Rect.h"
+
+#include <set>
+
+class Health;
+class Mission;
+
+namespace Playtest {
+
+/// Plays a battle as a player would, with fingers on the controls that are on the screen and nothing else: the stick
+/// drives, a drag on the right of the screen turns the camera and with it the guns, and taps fire and use the
+/// special powers. It reads the world to choose what to do: the current objective's places and targets, the enemies
+/// about, its own health and stock. Its ways go over the navigation mesh. It counts the kills made in the battle and
+/// the units that tried to move for 20 s and did not.
+class Bot : public engine::Object {
+public:
+    /// An idle bot touches nothing.
+    Bot(Session& session, bool idle);
+    Bot(const Bot&) = delete;
+    Bot& operator=(const Bot&) = delete;
+    ~Bot() override;
+
+    /// Acts for the coming frame; call once before each frame.
+    void Act();
+
+    /// Lifts every finger, as when the battle is over or a screen covers it.
+    void LetGo();
+
+    int Kills() const { return kills; }
+    int StuckUnits() const { return static_cast<int>(stuck.size()); }
+    int BossesSeen() const { return static_cast<int>(bosses.size()); }
+
+private:
+    /// What the current objective asks for, as far as driving and shooting go.
+    struct Orders {
+        std::optional<engine::Vec3> destination;
+        std::vector<engine::Ref<engine::Transform>> targets;
+        std::vector<engine::Ref<engine::Transform>> protect;
+        std::vector<engine::Vec3> territory;
+    };
+
+    struct Finger {
+        int id = 0;
+        bool down = false;
+        engine::Vec2 at{0};
+    };
+
+    struct Watch {
+        engine::Vec3 anchor{0};
+        double tryingSince = -1;
+    };
+
+    engine::World& World() { return session.GetWorld(); }
+    double Now();
+    Orders ReadOrders();
+    std::vector<engine::Ref<engine::Transform>> Enemies();
+    void Plan(const engine::Transform& player);
+    void Drive(const engine::Transform& player, bool walks);
+    engine::Vec3 Clear(const engine::Transform& player, engine::Vec3 toward);
+    void Look(const engine::Transform& player);
+    void Shoot(const engine::Transform& player);
+    void UsePowers(const engine::Transform& player);
+    bool Tap(const std::string& control);
+    void WatchUnits();
+    std::optional<engine::Rect> RectOf(const std::string& name);
+    void Move(Finger& finger, engine::Vec2 to);
+    void Lift(Finger& finger);
+
+    Session& session;
+    bool idle = false;
+    int kills = 0;
+    std::set<std::uint64_t> stuck;
+    std::set<std::uint64_t> bosses;
+    std::map<std::uint64_t, Watch> watches;
+    double lastWatch = -100;
+
+    Finger stick{11};
+    Finger look{12};
+    Finger tapper{13};
+    int tapFramesLeft = 0;
+    std::map<std::string, double> lastTaps;
+
+    double lastPlan = -100;
+    std::optional<engine::Vec3> goal;
+    float goalReach = 8;
+    std::vector<engine::Vec3> path;
+    std::optional<engine::Vec3> plannedFor;
+    engine::Ref<engine::Transform> aim;
+    bool aimIsTarget = false;
+
+    /// Getting out of where the vehicle is wedged: backing until then, and the way it pushed and did not move.
+    double backingUntil = -1;
+    double pushingSince = -1;
+    engine::Vec3 pushedFrom{0};
+    float lastYawError = 0;
+    float lastPitchError = 0;
+    /// The side to which it last turned aside, kept so that it does not sway.
+    int sidestep = 1;
+};
+
+}
