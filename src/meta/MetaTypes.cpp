@@ -18,6 +18,7 @@
 #include "meta/garage/widgets/FreeMoneyButton.h"
 #include "meta/garage/widgets/ItemPriceUI.h"
 #include "meta/garage/widgets/PurchaseSpecialPower.h"
+#include "meta/gem_mine/GemMineTypes.h"
 #include "meta/rewards/RewardTypes.h"
 #include "meta/shop/IAPManager.h"
 #include "meta/shop/IAPMessage.h"
@@ -33,6 +34,7 @@ void RegisterMetaTypes(engine::TypeRegistry& types) {
     types.Add<SkinItem, CustomizationUI, FlagsUI, SkinUI, WeaponsUI>();
     types.Add<CurrentShipUI, CurrentWeaponUI, ItemPriceUI, PurchaseSpecialPower, FreeMoneyButton>();
     RegisterRewardTypes(types);
+    RegisterGemMineTypes(types);
     using namespace Taldorin::IAP;
     using namespace Taldorin::IAP::Products;
     using namespace Keelward::IAP;

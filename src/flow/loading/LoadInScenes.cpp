@@ -108,6 +108,13 @@ void LoadInScenes::StartScenesSpecial() {
     LoadScenesSpecial();
 }
 
+void LoadInScenes::StartScenesDaily() {
+    isSpecialMission = false;
+    isDailyMission = true;
+    currentCampaign = GetCampaign(currentMission);
+    LoadScenes();
+}
+
 void LoadInScenes::LoadScenes() {
     LogInfo("Current mission is: {}", currentMission);
     LogInfo("Current campaign is: {}", currentCampaign);

@@ -37,6 +37,9 @@ public:
 
     void StartScenes();
     void StartScenesSpecial();
+
+    /// The current mission's battle as a daily mission. It is marked as one before any of its scenes wakes.
+    void StartScenesDaily();
     void LoadEndless();
     void ReloadAnimationScenes();
     void StartGame();

@@ -14,6 +14,7 @@
 #include "meta/rewards/login/DailyRewardMediator.h"
 #include "meta/rewards/login/DailyRewardMessage.h"
 #include "meta/rewards/login/DailyRewardUI.h"
+#include "meta/rewards/missions/DailyMissionsHandler.h"
 #include "meta/rewards/wheel/ChangeSpinType.h"
 #include "meta/rewards/wheel/DailySpin.h"
 #include "meta/rewards/wheel/DailySpinGlow.h"
@@ -29,7 +30,7 @@
 #include "meta/rewards/wheel/VideoAdFreeSpinButton.h"
 
 void RegisterRewardTypes(engine::TypeRegistry& types) {
-    types.Add<FeedBackManager, FeedBackObject>();
+    types.Add<FeedBackManager, FeedBackObject, DailyMissionsHandler>();
     {
         using namespace Taldorin::GamerServices::DailyReward;
         types.Add<DailyRewardMediator, DailyRewardUI, DailyRewardMessage, Taldorin::UI::DailyCard>();

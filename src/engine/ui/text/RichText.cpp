@@ -29,8 +29,15 @@ char32_t TakeLetter(std::string_view& text) {
     return letter;
 }
 
+std::string Lowered(std::string_view text) {
+    std::string lowered(text);
+    for (char& letter : lowered)
+        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return lowered;
+}
+
 std::optional<Color> ParseColor(std::string_view text, const Node& palette) {
-    if (const Node named = palette[text])
+    if (const Node named = palette[Lowered(text)])
         return Color::Parse(named.Text());
     if (!text.starts_with('#') || text.size() > 5)
         return Color::Parse(text);
@@ -41,7 +48,10 @@ std::optional<Color> ParseColor(std::string_view text, const Node& palette) {
 }
 
 /// False, with nothing changed, for what is no tag.
-bool ApplyTag(std::string_view tag, std::vector<LetterStyle>& styles, const Node& palette) {
+bool ApplyTag(std::string_view written, std::vector<LetterStyle>& styles, const Node& palette) {
+    const std::string_view value = written.substr(written.find('=') + 1);
+    const std::string name = Lowered(written.substr(0, written.find('=')));
+    const std::string_view tag = name;
     if (tag == "/b" || tag == "/i" || tag == "/size" || tag == "/color") {
         if (styles.size() > 1)
             styles.pop_back();
@@ -49,14 +59,14 @@ bool ApplyTag(std::string_view tag, std::vector<LetterStyle>& styles, const Node
     }
 
     LetterStyle style = styles.back();
-    const std::string_view value = tag.substr(tag.find('=') + 1);
-    if (tag == "b")
+    const bool valued = written.find('=') != std::string_view::npos;
+    if (tag == "b" && !valued)
         style.bold = true;
-    else if (tag == "i")
+    else if (tag == "i" && !valued)
         style.italic = true;
-    else if (const auto size = tag.starts_with("size=") ? ParseFloat(value) : std::nullopt)
+    else if (const auto size = valued && tag == "size" ? ParseFloat(value) : std::nullopt)
         style.size = Clamp(*size, 1, MaxLetterSize);
-    else if (const auto color = tag.starts_with("color=") ? ParseColor(value, palette) : std::nullopt)
+    else if (const auto color = valued && tag == "color" ? ParseColor(value, palette) : std::nullopt)
         style.color = color;
     else
         return false;

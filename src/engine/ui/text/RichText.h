@@ -18,8 +18,8 @@ struct StyledLetter {
     LetterStyle style;
 };
 
-/// Reads UTF-8 with the tags `<b>`, `<i>`, `<size=14>` and `<color=amber>`, each ended by `</...>`. A colour is a name
-/// from the palette, or # and 3, 4, 6 or 8 digits. Whatever is no such tag stands for itself.
+/// Reads UTF-8 with the tags `<b>`, `<i>`, `<size=14>` and `<color=amber>`, each ended by `</...>`, in capitals or
+/// not. A colour is a name from the palette, or # and 3, 4, 6 or 8 digits. Whatever is no such tag stands for itself.
 std::vector<StyledLetter> ParseRichText(std::string_view text, const Node& palette);
 
 /// Bytes that are no UTF-8 become the replacement character.

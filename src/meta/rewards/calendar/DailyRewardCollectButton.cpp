@@ -8,6 +8,7 @@
 #include "engine/ui/text/Label.h"
 #include "engine/ui/text/Terms.h"
 #include "flow/buttons/UIButton.h"
+#include "meta/rewards/CardGlow.h"
 
 using namespace engine;
 
@@ -16,9 +17,6 @@ namespace Taldorin::DailyReward {
 namespace {
 
 constexpr const char* DayTerm = "Daily Rewards/Day Button";
-constexpr float GlowAlpha = 0.7f;
-constexpr float GlowRise = 0.1f;
-constexpr float GlowFall = 0.75f;
 
 void Show(const Ref<SceneObject>& object, bool shown) {
     if (object)
@@ -104,26 +102,7 @@ void DailyRewardCollectButton::OnButtonClick() {
 }
 
 void DailyRewardCollectButton::PlayGlowEffect() {
-    if (!Glow)
-        return;
-    if (glow)
-        glow->Stop();
-    Image& image = *Glow;
-    image.GetOwner().SetActive(true);
-    image.SetColor(Color{1, 1, 1, 0});
-    const Ref<Image> target = &image;
-    const auto alpha = [target](float a) {
-        if (target)
-            target->SetColor(Color{1, 1, 1, a});
-    };
-    const Action hide(this, std::function<void()>([this] {
-                          if (Glow)
-                              Glow->GetOwner().SetActive(false);
-                      }));
-    const Action fall(this, std::function<void()>([this, alpha, hide] {
-                          glow = &Tweens::Value(*this, GlowAlpha, 0.f, GlowFall, alpha).InRealTime().OnComplete(hide);
-                      }));
-    glow = &Tweens::Value(*this, 0.f, GlowAlpha, GlowRise, alpha).InRealTime().OnComplete(fall);
+    CardGlow::Play(*this, Glow, glow);
 }
 
 void DailyRewardCollectButton::SetItemAmountText(const std::string& text) {
