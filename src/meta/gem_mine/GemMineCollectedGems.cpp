@@ -24,10 +24,12 @@ int ReadCount(const char* key) {
 }
 
 void GemMineCollectedGems::EnsureLoaded() {
-    const World* world = &World::Current();
-    if (loadedFor == world)
+    World& world = World::Current();
+    std::string save = world.GetEnvironment().dataFolder.string();
+    if (loadedFor == &world && loadedFrom == save)
         return;
-    loadedFor = world;
+    loadedFor = &world;
+    loadedFrom = std::move(save);
     collectedGems = ReadCount(CollectedGemsKey);
     collectedRewards = ReadCount(CollectedRewardsKey);
 }

@@ -2,6 +2,8 @@
 
 #include "engine/base/Event.h"
 
+#include <string>
+
 namespace engine {
 class World;
 }
@@ -51,8 +53,9 @@ private:
     static inline int collectedGems = 0;
     static inline int collectedRewards = 0;
 
-    /// The run whose save the counts were read from; a new run reads them again.
+    /// The run and the save folder that the counts were read from; another run reads them again.
     static inline const engine::World* loadedFor = nullptr;
+    static inline std::string loadedFrom;
 };
 
 }
