@@ -16,6 +16,7 @@
 #include "missions/endless/EndlessEventsHandler.h"
 #include "missions/endless/EndlessFinishUI.h"
 #include "missions/endless/EndlessManager.h"
+#include "missions/endless/EndlessMechAI.h"
 #include "missions/endless/PlayEndless.h"
 #include "missions/hud/AudioSequencePlayer.h"
 #include "missions/hud/BoostButton.h"
@@ -65,7 +66,8 @@ void RegisterMissionTypes(engine::TypeRegistry& types) {
     types.Add<TriggerObject>();
     types.Add<SpawnerObjective, EnemySpawner, Spawner>();
     types.Add<DefendTerritoryObjective>();
-    types.Add<EndlessManager, EndlessAI, GameStats, PlayEndless, EndlessEventsHandler, EmergencyRepair>();
+    types
+        .Add<EndlessManager, EndlessAI, EndlessMechAI, GameStats, PlayEndless, EndlessEventsHandler, EmergencyRepair>();
     types.Add<MissionFinishEvents, MissionEndScreenHandler, MissionStatusEvent, MissionEndStatusEvent>();
     types.Add<PlayerHealth>();
     types.Add<AbortMission, DifficultyFinished, GamePlayButtonUI, MissionFinishUI, EndlessFinishUI>();

@@ -26,6 +26,38 @@ TEST_F(EnemyTankTest, AStandardTankFindsAPlayerWhoStandsStillAndDestroysIt) {
     EXPECT_TRUE(RunUntil([&] { return !health || !health->IsAlive(); }, 120)) << "destroys the player";
 }
 
+TEST_F(EnemyTankTest, AStandardTankClosesInOnAPlayerWhoComesLaterThenCirclesAndFires) {
+    // The tank is on the field before the player's vehicle is built, as when a mission's enemies wait for it.
+    const Ref<SceneObject> enemy = Place("Enemies/German_PanzerIV", -160, -170, 180);
+    RunSeconds(1);
+    const Ref<SceneObject> player = PlacePlayer(-250, -240, 90);
+    const Ref<Health> health = player->Find<Health>();
+    health->StartHealth = 1e6f;
+    health->ResetHealth();
+    const auto distance = [&] { return FlatDistance(*enemy, player->GetTransform().Position()); };
+    ASSERT_TRUE(RunUntil([&] { return distance() < 60; }, 40)) << "closes in, still at " << distance() << " m";
+
+    // Circling: it keeps its distance, neither ramming nor leaving, and goes round.
+    float nearest = 1e9f, farthest = 0, swept = 0;
+    const auto bearing = [&] {
+        const Vec3 offset = enemy->GetTransform().Position() - player->GetTransform().Position();
+        return std::atan2(offset.x, offset.z);
+    };
+    float last = bearing();
+    for (int second = 0; second < 30; ++second) {
+        RunSeconds(1);
+        nearest = std::min(nearest, distance());
+        farthest = std::max(farthest, distance());
+        const float now = bearing();
+        swept += std::abs(std::remainder(now - last, 2 * 3.14159265f));
+        last = now;
+    }
+    EXPECT_GT(nearest, 10) << "never rams";
+    EXPECT_LT(farthest, 65);
+    EXPECT_GT(swept, 2.0f) << "goes round the player";
+    EXPECT_LT(health->CurrentHealth(), health->StartHealth) << "fires while it circles";
+}
+
 TEST_F(EnemyTankTest, TheDriverTurnsTheAgentsWishIntoThrottleSteeringAndBrake) {
     SceneObject& enemy = Place("Enemies/German_PanzerIII", -250, -240, 0, "SetAI: {assignAiType: false}");
     RunFrames(2);

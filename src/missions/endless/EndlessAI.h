@@ -1,10 +1,10 @@
 #pragma once
 
-#include "combat/vehicles/Enemy.h"
+#include "ai/units/EnemyTankAI.h"
 
 /// An enemy tank of the endless mode. The wave runner sets it up as it spawns it, with the model of its row and the
-/// strength of the wave, in place of the mission's difficulty.
-class EndlessAI : public Enemy {
+/// strength of the wave, in place of the mission's difficulty; from then on it drives as any computer-driven tank.
+class EndlessAI : public EnemyTankAI {
 public:
     float diffModifier = 1;
 
@@ -15,6 +15,9 @@ public:
     void SetEnemy(::TankType type, float statsModifier, bool hasAimbot);
 
     float GetDifficultyModifier() override { return diffModifier; }
+
+    /// Has every gun group of the vehicle aim as on Veteran, where fire control leads its shots.
+    static void AimAsVeteran(engine::SceneObject& vehicle);
 
 protected:
     /// Waits for SetEnemy rather than building the vehicle by itself.
