@@ -54,42 +54,59 @@ void SetAI::SetName() {
     GetOwner().SetName(GetOwner().Name() + " " + EnumName(aiType));
 }
 
+namespace {
+
+/// Refills a list holder from the editor's list and answers the copy that the tree is given.
+Variable Refill(SharedObjects& holder, const std::vector<Ref<SceneObject>>& from) {
+    ObjectList& list = holder.Items();
+    list.assign(from.begin(), from.end());
+    return Variable::CopyOf(holder.Get());
+}
+
+template <class T, class V>
+Variable Through(Shared<T>& holder, const V& value) {
+    holder.Set(value);
+    return Variable(holder.Get());
+}
+
+}
+
 void SetAI::SetVariables() {
     BehaviorTree& tree = *behavoirTree;
     const auto player = [&] { tree.SetVariable("Player", Variable(GetWorld().FindByTag("Player"))); };
     player();
     if (SetSpeed)
-        tree.SetVariable("Speed", Speed);
+        tree.SetVariable("Speed", Through(_Speed, Speed));
     if (SetTargetTag)
-        tree.SetVariable("TargetTag", TargetTag);
+        tree.SetVariable("TargetTag", Through(_TargetTag, TargetTag));
 
     switch (aiType) {
     case AIType::Invader:
-        tree.SetVariable("GetPosFromGlobalVar", GetPosFromGlobalVar);
-        if (!GetPosFromGlobalVar)
-            tree.SetVariable("AttackTarget", Variable(InvaderAttackPosition));
+        tree.SetVariable("GetPosFromGlobalVar", Through(_InvaderGetPosFromGlobalVar, GetPosFromGlobalVar));
+        if (!_InvaderGetPosFromGlobalVar.Get())
+            tree.SetVariable("AttackTarget", Through(_InvaderAttackPosition, InvaderAttackPosition));
         break;
-    case AIType::Patrol: tree.SetVariable("Patrol", Variable::CopyOf(PatrolWayPoints)); break;
+    case AIType::Patrol: tree.SetVariable("Patrol", Refill(_PatrolWayPoints, PatrolWayPoints)); break;
     case AIType::Convoy:
         if (ConvoyWayPoint)
-            tree.SetVariable("WayPoint", Variable(ConvoyWayPoint));
-        tree.SetVariable("IsAlone", ConvoyIsAlone);
-        tree.SetVariable("UseRouteToTarget", ConvoyRouteToTarget);
+            tree.SetVariable("WayPoint", Through(_ConvoyWayPoint, ConvoyWayPoint));
+        tree.SetVariable("IsAlone", Through(_ConvoyIsAlone, ConvoyIsAlone));
+        tree.SetVariable("UseRouteToTarget", Through(_ConvoyRouteToTarget, ConvoyRouteToTarget));
         if (ConvoyRoute.size() >= 2)
-            tree.SetVariable("RouteToTarget", Variable::CopyOf(ConvoyRoute));
+            tree.SetVariable("RouteToTarget", Refill(_ConvoyRoute, ConvoyRoute));
         break;
     case AIType::ConvoyDefence:
         if (ConvoyWayPoint)
-            tree.SetVariable("WayPoint", Variable(ConvoyWayPoint));
+            tree.SetVariable("WayPoint", Through(_ConvoyWayPoint, ConvoyWayPoint));
         if (ConvoyToDefend)
-            tree.SetVariable("Convoy", Variable(ConvoyToDefend));
+            tree.SetVariable("Convoy", Through(_ConvoyToDefend, ConvoyToDefend));
         player();
         EventManager::RegisterNavAgent(GetTransform());
         break;
     case AIType::Boss:
-        tree.SetVariable("GetPosFromGlobalVar", GetPosFromGlobalVar);
-        if (!GetPosFromGlobalVar)
-            tree.SetVariable("AttackPosition", Variable(InvaderAttackPosition));
+        tree.SetVariable("GetPosFromGlobalVar", Through(_InvaderGetPosFromGlobalVar, GetPosFromGlobalVar));
+        if (!_InvaderGetPosFromGlobalVar.Get())
+            tree.SetVariable("AttackPosition", Through(_InvaderAttackPosition, InvaderAttackPosition));
         tree.SetVariable("MoveToTargetPosition", MoveToAttackPosition);
         break;
     default: break;

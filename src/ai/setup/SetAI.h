@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ai/setup/AIType.h"
+#include "engine/behavior/Shared.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -42,4 +43,18 @@ public:
 
 protected:
     void OnFirstFrame() override;
+
+private:
+    // Each value passes through a holder of its own on its way to the tree; the lists are refilled, so that the
+    // tree gets a copy and the editor's list stays as it was.
+    engine::SharedObjects _PatrolWayPoints;
+    engine::SharedObjects _ConvoyRoute;
+    engine::SharedObject _ConvoyWayPoint;
+    engine::SharedObject _ConvoyToDefend;
+    engine::SharedBool _ConvoyIsAlone;
+    engine::SharedBool _ConvoyRouteToTarget;
+    engine::SharedBool _InvaderGetPosFromGlobalVar;
+    engine::SharedTransform _InvaderAttackPosition;
+    engine::SharedText _TargetTag;
+    engine::SharedFloat _Speed;
 };

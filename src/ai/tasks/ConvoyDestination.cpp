@@ -28,6 +28,9 @@ void ConvoyDestination::OnCreated() {
 }
 
 void ConvoyDestination::LayOutPosts() {
+    if (ArePositionsSet)
+        return;
+    ArePositionsSet = true;
     const float spread = DefencePositionsDistance.Get();
     Transform& root = GetOwner().Root().GetTransform();
     const Vec3 centre = GetTransform().Position();
@@ -53,15 +56,15 @@ void ConvoyDestination::CheckDefence() {
     const Variable agents = GetWorld().Get<BehaviorTrees>().GetGlobal("Agents");
     if (!agents.AsObjects() || agents.AsObjects()->empty())
         return;
-    const ObjectList& defenders = *agents.AsObjects();
+    agentsCopy = *agents.AsObjects();
     const ObjectList posts = DefendPositions.Get();
-    size_t atPost = 0;
-    for (size_t index = 0; index < std::min(posts.size(), defenders.size()); ++index)
-        if (posts[index] && defenders[index] &&
-            SquaredLength(defenders[index]->GetTransform().Position() - posts[index]->GetTransform().Position()) <
+    agentsReady = 0;
+    for (size_t index = 0; index < std::min(posts.size(), agentsCopy.size()); ++index)
+        if (posts[index] && agentsCopy[index] &&
+            SquaredLength(agentsCopy[index]->GetTransform().Position() - posts[index]->GetTransform().Position()) <
                 AtPointSquared)
-            ++atPost;
-    if (atPost == posts.size())
+            ++agentsReady;
+    if (agentsReady == posts.size())
         defenceReady = true;
 }
 

@@ -28,5 +28,11 @@ private:
     void FollowRoute();
 
     bool defenceReady = false;
+    /// How many posts had their defender at the last check.
+    size_t agentsReady = 0;
+    /// The posts are laid out once, however often the task is created anew.
+    bool ArePositionsSet = false;
     int currentRouteIndex = 0;
+    /// The defenders as the last check found them in "Agents".
+    engine::ObjectList agentsCopy;
 };

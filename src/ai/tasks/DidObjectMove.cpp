@@ -21,14 +21,14 @@ void DidObjectMove::OnStarted() {
     if (const Ref<SceneObject> target = TargetObject.Get())
         lastTargetLocation = target->GetTransform().Position();
     radius = MoveRadius.Get() * MoveRadius.Get();
+    pauzeDistance = WithinDistance.Get() * WithinDistance.Get();
     checkPending = false;
 }
 
 TaskStatus DidObjectMove::OnTick() {
     if (const Ref<SceneObject> target = TargetObject.Get()) {
         distance = SquaredLength(target->GetTransform().Position() - lastTargetLocation);
-        const float within = WithinDistance.Get();
-        inRange = distance < within * within;
+        inRange = distance < pauzeDistance;
         if (checkPending && GetClock().Time() >= checkDue)
             FinishCheck(*target);
         if (inRange && distance < radius && !checkPending) {

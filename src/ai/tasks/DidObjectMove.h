@@ -23,6 +23,8 @@ private:
 
     engine::Vec3 lastTargetLocation;
     float radius = 0;
+    /// `WithinDistance` squared: beyond it the target is out of reach and its moves are not timed.
+    float pauzeDistance = 0;
     bool isStandingStill = false;
     bool checkPending = false;
     double checkDue = 0;

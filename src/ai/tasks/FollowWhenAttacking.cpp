@@ -28,19 +28,20 @@ void FollowWhenAttacking::OnStarted() {
 }
 
 void FollowWhenAttacking::ChooseNearest() {
-    Ref<SceneObject> nearest;
-    float nearestDistance = 0;
+    attackTarget = nullptr;
+    objectdistance.clear();
     for (const Ref<SceneObject>& each : objects) {
         if (!each)
             continue;
-        const float distance = SquaredLength(each->GetTransform().Position() - GetTransform().Position());
-        if (!nearest || distance < nearestDistance) {
-            nearest = each;
-            nearestDistance = distance;
+        const float distance =
+            objectdistance.emplace_back(SquaredLength(each->GetTransform().Position() - GetTransform().Position()));
+        if (!attackTarget || distance < lastDistance) {
+            attackTarget = each;
+            lastDistance = distance;
         }
     }
-    if (nearest)
-        target.Own(nearest);
+    if (attackTarget)
+        target.Own(attackTarget);
 }
 
 TaskStatus FollowWhenAttacking::OnTick() {

@@ -26,4 +26,8 @@ private:
     engine::Vec3 lastTargetPosition;
     engine::Vec3 targetPosition;
     std::vector<engine::Ref<engine::SceneObject>> objects;
+    /// The candidates' squared distances at the last choice, and that of the one chosen.
+    std::vector<float> objectdistance;
+    float lastDistance = 0;
+    engine::Ref<engine::SceneObject> attackTarget;
 };

@@ -31,16 +31,23 @@ TaskStatus GotAttacked::OnTick() {
     if (health->CurrentHealth() < lastHealth && latest) {
         attacker = latest;
         goTowardsAttacker = true;
+        canSetTime = true;
         lastHealth = health->CurrentHealth();
-        attackTime = now + searchTime.Get();
         return TaskStatus::Success;
     }
     lastHealth = health->CurrentHealth();
-    if (!goTowardsAttacker || !attacker)
+    if (!goTowardsAttacker || !attacker) {
+        canSetTime = true;
         return TaskStatus::Failure;
+    }
+    if (canSetTime) {
+        attackTime = now + searchTime.Get();
+        canSetTime = false;
+    }
     if (now > attackTime) {
         goTowardsAttacker = false;
         attackTime = -1;
+        canSetTime = true;
         if (ResetReturnedObject) {
             attacker = nullptr;
             returnedObject.Set(nullptr);

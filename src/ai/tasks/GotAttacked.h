@@ -25,4 +25,6 @@ private:
     float lastHealth = 0;
     bool goTowardsAttacker = false;
     double attackTime = -1;
+    /// The window after a hit starts at the first tick that knows the attacker; each new hit starts it again.
+    bool canSetTime = true;
 };

@@ -54,14 +54,14 @@ float ShipAttack::SquaredDistanceTo(const SceneObject& object) const {
 
 Ref<SceneObject> ShipAttack::Pick() {
     Ref<SceneObject> nearest;
-    float nearestDistance = 0;
+    objectdistance.clear();
     for (const Ref<SceneObject>& each : objects) {
         if (!each)
             continue;
-        const float distance = SquaredDistanceTo(*each);
-        if (!nearest || distance < nearestDistance) {
+        const float distance = objectdistance.emplace_back(SquaredDistanceTo(*each));
+        if (!nearest || distance < lastDistance) {
             nearest = each;
-            nearestDistance = distance;
+            lastDistance = distance;
         }
     }
     return nearest ? nearest : attackTarget;

@@ -32,6 +32,10 @@ protected:
     float SquaredDistanceTo(const engine::SceneObject& object) const;
 
     std::vector<engine::Ref<engine::SceneObject>> objects;
+    /// The candidates' squared distances at the last pick, in the candidates' order (absent ones skipped).
+    std::vector<float> objectdistance;
+    /// The squared distance of the last pick.
+    float lastDistance = 0;
     engine::Ref<engine::SceneObject> attackTarget;
 
 private:

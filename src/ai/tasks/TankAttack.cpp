@@ -33,15 +33,16 @@ Ref<SceneObject> TankAttack::Pick() {
     sight.fieldOfViewAngle = 360;
     sight.viewDistance = maximalAttackDistance.Get();
     sight.ignoreLayers = ignoreLayerMask;
-    float pickDistance = SquaredDistanceTo(*pick);
+    lastDistance = SquaredDistanceTo(*pick);
+    objectdistance.clear();
     for (const Ref<SceneObject>& each : objects) {
         if (!each)
             continue;
-        const float distance = SquaredDistanceTo(*each);
-        if (distance < pickDistance && distance > minimalAttackDistance.Get() &&
+        const float distance = objectdistance.emplace_back(SquaredDistanceTo(*each));
+        if (distance < lastDistance && distance > minimalAttackDistance.Get() &&
             distance < maximalAttackDistance.Get() && sight.Find(GetTransform(), *each)) {
             pick = each;
-            pickDistance = distance;
+            lastDistance = distance;
         }
     }
     return pick;
