@@ -16,12 +16,21 @@
 #include "meta/garage/widgets/CurrentShipUI.h"
 #include "meta/garage/widgets/CurrentWeaponUI.h"
 #include "meta/garage/widgets/FreeMoneyButton.h"
+#include "meta/garage/widgets/IAPShopButton.h"
+#include "meta/garage/widgets/IAPSpecialButton.h"
 #include "meta/garage/widgets/ItemPriceUI.h"
 #include "meta/garage/widgets/PurchaseSpecialPower.h"
 #include "meta/gem_mine/GemMineTypes.h"
 #include "meta/rewards/RewardTypes.h"
 #include "meta/shop/IAPManager.h"
 #include "meta/shop/IAPMessage.h"
+#include "meta/shop/offers/DailyOffer.h"
+#include "meta/shop/treasury/GemTreasure.h"
+#include "meta/shop/treasury/GoldTreasure.h"
+#include "meta/shop/treasury/TreasuryItemsData.h"
+#include "meta/shop/ui/IAPButtonRandomSpecialOffer.h"
+#include "meta/shop/ui/IAPButtonSpecialOffer.h"
+#include "meta/shop/ui/IAPLoadUITemplates.h"
 #include "meta/time/ProtectedTime.h"
 #include "meta/time/ServerTimeTool.h"
 
@@ -32,7 +41,8 @@ void RegisterMetaTypes(engine::TypeRegistry& types) {
               UpgradeItemUI, CommanderBase, CommanderUI, CurrentCommanderUI, CostumizationButtonsUI>();
     using namespace Taldorin::Customization;
     types.Add<SkinItem, CustomizationUI, FlagsUI, SkinUI, WeaponsUI>();
-    types.Add<CurrentShipUI, CurrentWeaponUI, ItemPriceUI, PurchaseSpecialPower, FreeMoneyButton>();
+    types.Add<CurrentShipUI, CurrentWeaponUI, ItemPriceUI, PurchaseSpecialPower, FreeMoneyButton, IAPShopButton,
+              IAPSpecialButton>();
     RegisterRewardTypes(types);
     RegisterGemMineTypes(types);
     using namespace Taldorin::IAP;
@@ -41,4 +51,9 @@ void RegisterMetaTypes(engine::TypeRegistry& types) {
     types.Add<IAPManager, IAPInfo, UI::IAPMessage, UI::IAPButtonRestorePurchases, DefaultProduct, NoAdsProduct,
               SpecialOfferProduct, HardCurrencyProduct, SoftCurrencyProduct, IAPCurrencyProduct, ShipProduct,
               StarterPackProduct>();
+    types.Add<UI::IAPButton, UI::IAPButtonDefault, UI::IAPLoadUITemplates, SpecialOffers::DailyOffer,
+              SpecialOffers::UI::IAPButtonSpecialOffer, SpecialOffers::UI::IAPButtonCurrentSpecialOffer,
+              SpecialOffers::UI::IAPButtonRandomSpecialOffer>();
+    using namespace Taldorin::MiniGames::Treasury;
+    types.Add<TreasuryItemsData, GoldTreasure, GemTreasure>();
 }

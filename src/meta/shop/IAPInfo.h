@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meta/shop/IAPProduct.h"
+#include "meta/shop/offers/SpecialOfferBase.h"
 
 namespace Taldorin::IAP {
 
@@ -8,8 +9,11 @@ namespace Taldorin::IAP {
 class IAPInfo : public engine::Asset {
 public:
     static constexpr const char* FileName = "IAP";
+    /// Where the catalogue lies among the content's assets.
+    static constexpr const char* SavePath = "assets/Taldorin/";
 
     std::vector<engine::Ref<Products::IAPProduct>> IAPProducts;
+    std::vector<engine::Ref<SpecialOffers::SpecialOfferBase>> SpecialOffers;
     bool ShowDebugLogs = false;
     bool TestMode = false;
 

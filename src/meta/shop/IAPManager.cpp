@@ -12,6 +12,7 @@ using Products::IAPProduct;
 void IAPInfo::Describe(TypeBuilder<IAPInfo>& type) {
     type.Field("IAPProducts", &IAPInfo::IAPProducts);
     type.Field("ShowDebugLogs", &IAPInfo::ShowDebugLogs);
+    type.Field("SpecialOffers", &IAPInfo::SpecialOffers);
     type.Field("TestMode", &IAPInfo::TestMode);
 }
 
@@ -21,6 +22,28 @@ void IAPManager::Describe(TypeBuilder<IAPManager>& type) {
 
 void IAPManager::Ini() {
     InitializeSpecialOffer();
+}
+
+void IAPManager::InitializeSpecialOffer() {
+    IAPInfo& catalog = IAPProductsData();
+    for (const Ref<SpecialOffers::SpecialOfferBase>& offer : catalog.SpecialOffers)
+        if (offer) {
+            offer->IAPInfo = catalog;
+            offer->Initialize();
+        }
+}
+
+void IAPManager::OnFrame() {
+    for (const Ref<SpecialOffers::SpecialOfferBase>& offer : IAPProductsData().SpecialOffers)
+        if (offer)
+            offer->Update();
+}
+
+Ref<SpecialOffers::SpecialOfferBase> IAPManager::GetSpecialOffer(const std::string& id) {
+    for (const Ref<SpecialOffers::SpecialOfferBase>& each : GetSpecialOffers())
+        if (each && each->id == id)
+            return each;
+    return nullptr;
 }
 
 IAPInfo& IAPManager::IAPProductsData() {

@@ -42,6 +42,25 @@ public:
         return found;
     }
 
+    /// The first offer of that id, or none.
+    engine::Ref<SpecialOffers::SpecialOfferBase> GetSpecialOffer(const std::string& id);
+    template <class T>
+    engine::Ref<T> GetSpecialOffer(const std::string& id) {
+        return GetSpecialOffer(id).template As<T>();
+    }
+    const std::vector<engine::Ref<SpecialOffers::SpecialOfferBase>>& GetSpecialOffers() {
+        return IAPProductsData().SpecialOffers;
+    }
+    /// The offers of exactly that kind.
+    template <class T>
+    std::vector<engine::Ref<T>> GetSpecialOffers() {
+        std::vector<engine::Ref<T>> found;
+        for (const engine::Ref<SpecialOffers::SpecialOfferBase>& each : GetSpecialOffers())
+            if (each && typeid(*each) == typeid(T))
+                found.push_back(each.template As<T>());
+        return found;
+    }
+
     void BuyProduct(const std::string& productId);
     void BuyProduct(int index);
     void BuyProduct(engine::Ref<Products::IAPProduct> product);
@@ -53,7 +72,10 @@ public:
 
 protected:
     void Ini() override;
-    virtual void InitializeSpecialOffer() {}
+    /// Steps every offer.
+    void OnFrame() override;
+    /// Hands every offer the catalogue and sets it up, in the catalogue's order.
+    virtual void InitializeSpecialOffer();
     virtual void InitializePurchasing() {}
 
 private:

@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "flow/account/Account.h"
 #include "meta/garage/GarageMenu.h"
+#include "meta/shop/treasury/TreasuryItemsData.h"
 
 using namespace engine;
 
@@ -101,6 +102,7 @@ void IAPCurrencyProduct::Describe(TypeBuilder<IAPCurrencyProduct>& type) {
     type.Base<DefaultProduct>();
     type.Field("DiscountUIText", &IAPCurrencyProduct::DiscountUIText);
     type.Field("Amount", &IAPCurrencyProduct::Amount);
+    type.Field("TreasuryItemsData", &IAPCurrencyProduct::TreasuryItemsData);
     type.Field("FreeChestIndex", &IAPCurrencyProduct::FreeChestIndex);
 }
 

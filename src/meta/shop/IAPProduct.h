@@ -3,6 +3,8 @@
 #include "core/types/GameEnums.h"
 #include "engine/content/Asset.h"
 #include "engine/content/TypeBuilder.h"
+#include "meta/shop/IProduct.h"
+#include "meta/shop/treasury/TreasureChest.h"
 
 namespace engine {
 class Sprite;
@@ -35,7 +37,7 @@ namespace Taldorin::IAP::Products {
 
 /// One product of the shop. Buying it grants what its kind grants and marks it bought; the products of one group
 /// share that mark.
-class IAPProduct : public engine::Asset {
+class IAPProduct : public engine::Asset, public IProduct {
 public:
     std::string ProductId;
     std::string productGroup;
@@ -44,8 +46,8 @@ public:
 
     static void Describe(engine::TypeBuilder<IAPProduct>& type);
 
-    const std::string& ID() const { return ProductId; }
-    void SetID(std::string value) { ProductId = std::move(value); }
+    const std::string& ID() const override { return ProductId; }
+    void SetID(std::string value) override { ProductId = std::move(value); }
     const std::string& ProductGroup() const { return productGroup; }
     void SetProductGroup(std::string value) { productGroup = std::move(value); }
 
@@ -53,7 +55,7 @@ public:
     virtual bool IsPurchased() const;
     virtual void SetIsPurchased(bool value);
 
-    virtual void Initialize() {}
+    void Initialize() override {}
 
     /// The grant.
     virtual void ProductPurchase() = 0;
@@ -117,6 +119,11 @@ public:
 
 }
 
+namespace Taldorin::MiniGames::Treasury {
+class TreasureItem;
+class TreasuryItemsData;
+}
+
 namespace Keelward::IAP {
 
 using Taldorin::IAP::Products::DefaultProduct;
@@ -137,12 +144,17 @@ public:
     void ProductPurchase() override;
 };
 
-/// Gold, of which the running total bought this way is kept.
+/// Gold, of which the running total bought this way is kept. It can name a chest that comes with it, for a screen
+/// of chests to give.
 class IAPCurrencyProduct : public DefaultProduct {
 public:
     std::string DiscountUIText;
     int Amount = 0;
+    engine::Ref<Taldorin::MiniGames::Treasury::TreasuryItemsData> TreasuryItemsData;
+    /// The kind of chest in the catalogue of chests, or -1 for none.
     int FreeChestIndex = -1;
+    Taldorin::MiniGames::Treasury::TreasureInfoSaveData curInfo;
+    std::vector<engine::Ref<Taldorin::MiniGames::Treasury::TreasureItem>> curRewards;
 
     static void Describe(engine::TypeBuilder<IAPCurrencyProduct>& type);
     void ProductPurchase() override;

@@ -3,6 +3,7 @@
 #include "core/storage/SecurePlayerPrefs.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/text/Terms.h"
 #include "meta/rewards/wheel/WheelItemBase.h"
 #include "meta/shop/IAPManager.h"
 #include "meta/shop/IAPProduct.h"
@@ -67,7 +68,7 @@ void PaidSpin::SpinWheel() {
 void PaidSpin::OnSpinWheelComplete() {
     ShowPrize();
     const Ref<Taldorin::SpinTheWheel::WheelItemBase> prize = WheelItems.at(static_cast<size_t>(CurrentItem));
-    if (prize->ItemName() == ChestName)
+    if (prize->ItemName() == ChestName || prize->ItemName() == Translate(ChestTerm))
         // Held by the prize, so that it is granted even when the screen closes first.
         Tweens::CallAfter(*prize, ChestDelay, [prize] {
             if (prize)

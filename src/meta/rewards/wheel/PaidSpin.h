@@ -14,6 +14,8 @@ public:
     static constexpr const char* SpinCountKey = "SpinTheWheel_IAPSpins";
     static constexpr float ChestDelay = 1.5f;
     static constexpr const char* ChestName = "Treasure Chest";
+    /// The same name in the player's language.
+    static constexpr const char* ChestTerm = "Daily Spins/Treasure Chest";
 
     static void Describe(engine::TypeBuilder<PaidSpin>& type);
 
