@@ -56,7 +56,7 @@ TEST_F(ShopTest, UnknownProductsFailWithoutGrantingAndKindsAreExact) {
     EXPECT_EQ(Account::Instance().HardCurrency(), 0);
     for (const Ref<HardCurrencyProduct>& each : Shop().GetIAPProducts<HardCurrencyProduct>())
         EXPECT_NE(each->ProductId, "gold_chest") << "a derived kind is not listed";
-    EXPECT_EQ(Shop().GetProductGroup("gold").size(), 3u);
+    EXPECT_EQ(Shop().GetProductGroup("gold").size(), 4u);
 }
 
 TEST_F(ShopTest, AVehicleFromTheShopComesFullyUpgradedWithWhatWasFittedAndTheGarageTakesItOver) {

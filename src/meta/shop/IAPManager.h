@@ -66,6 +66,9 @@ public:
     void BuyProduct(engine::Ref<Products::IAPProduct> product);
     void RestorePurchases() {}
 
+    /// Hands every offer the catalogue and sets it up, in the catalogue's order.
+    virtual void InitializeSpecialOffer();
+
     virtual void ProductPurchase(Products::IAPProduct& product);
     virtual void FailPurchaseProduct(const std::string& errorMessage, engine::Ref<Products::IAPProduct> product);
     virtual void InitializeFail(const std::string& errorMessage);
@@ -74,8 +77,6 @@ protected:
     void Ini() override;
     /// Steps every offer.
     void OnFrame() override;
-    /// Hands every offer the catalogue and sets it up, in the catalogue's order.
-    virtual void InitializeSpecialOffer();
     virtual void InitializePurchasing() {}
 
 private:
