@@ -3,6 +3,7 @@
 #include "core/utility/UtilityFunctions.h"
 #include "meta/shop/IAPManager.h"
 #include "meta/shop/offers/DailyOffer.h"
+#include "meta/shop/ui/IAPButtonRandomSpecialOffer.h"
 #include "support/WorldTest.h"
 
 using namespace engine;
@@ -30,8 +31,9 @@ protected:
 - {name: Default, type: DefaultProduct, ProductId: pack_default}
 - {name: Offer, type: DailyOffer, id: test, DefaultProduct: pack_default, Offers: [)" +
                                                entries + R"(]}
+- {name: Other, type: DailyOffer, id: other, Offers: [{Week: Wednesday, ProductIds: [pack_a]}]}
 - {name: Catalog, type: IAPInfo, IAPProducts: [TestShop/A, TestShop/B, TestShop/C, TestShop/Default],
-   SpecialOffers: [TestShop/Offer]}
+   SpecialOffers: [TestShop/Offer, TestShop/Other]}
 )");
     }
 
@@ -123,6 +125,19 @@ TEST_F(SpecialOfferTest, AnEntryWithAnEndRunsBeforeItNotAfter) {
     MoveClock(Span::FromDays(7));
     RunFrames(3);
     EXPECT_EQ(offer.CurrentState(), State::WaitADay) << "a week on, the entry's three days are over";
+}
+
+TEST_F(SpecialOfferTest, ARandomOfferButtonShowsAnotherOfferEachTime) {
+    StartOffer();
+    auto& button = Build<SpecialOffers::UI::IAPButtonRandomSpecialOffer>(
+        "{name: Deal, UIButton: {}, IAPButtonRandomSpecialOffer: {ProductPurchaseState: None, SpecialOfferObject: .}}");
+    std::vector<std::string> shown{button.specialOfferBase()->id};
+    for (int draw = 0; draw < 5; ++draw) {
+        button.SetSpecialOffer();
+        shown.push_back(button.specialOfferBase()->id);
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("other", "test", "other", "test", "other", "test"));
+    EXPECT_EQ(button.IAPProduct()->ProductId, "pack_b") << "it sells the shown offer's product";
 }
 
 }

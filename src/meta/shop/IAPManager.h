@@ -13,9 +13,14 @@ public:
     /// Where the catalogue lies in the content.
     static constexpr const char* CatalogPath = "Taldorin/IAP";
 
-    engine::Event<engine::Ref<Products::IAPProduct>> OnPurchase;
-    engine::Event<std::string, engine::Ref<Products::IAPProduct>> OnFail;
-    engine::Event<std::string> OnInitializeFail;
+    using OnProductPurchaseEvent = engine::Event<engine::Ref<Products::IAPProduct>>;
+    /// The reason, and the product when there is one.
+    using OnFailPurchaseProductEvent = engine::Event<std::string, engine::Ref<Products::IAPProduct>>;
+    using OnInitializeFailEvent = engine::Event<std::string>;
+
+    OnProductPurchaseEvent OnPurchase;
+    OnFailPurchaseProductEvent OnFail;
+    OnInitializeFailEvent OnInitializeFail;
 
     static void Describe(engine::TypeBuilder<IAPManager>& type);
 

@@ -14,7 +14,9 @@ namespace Taldorin::IAP::SpecialOffers {
 class SpecialOfferBase : public engine::Asset, public IProduct {
 public:
     /// The offer, and whether a countdown runs now.
-    engine::Event<engine::Ref<SpecialOfferBase>, bool> OnNewOffer;
+    using OfferEventHandler = engine::Event<engine::Ref<SpecialOfferBase>, bool>;
+
+    OfferEventHandler OnNewOffer;
     std::string id;
     /// Set by the shop before Initialize.
     engine::Ref<IAP::IAPInfo> IAPInfo;
