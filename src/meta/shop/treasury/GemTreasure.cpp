@@ -1,7 +1,5 @@
 #include "meta/shop/treasury/GemTreasure.h"
 
-#include "engine/render/Sprite.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/ui/text/Terms.h"
 #include "flow/account/Account.h"
 
@@ -10,11 +8,7 @@ using namespace engine;
 namespace Taldorin::MiniGames::Treasury {
 
 void GemTreasure::Describe(TypeBuilder<GemTreasure>& type) {
-    type.Base<TreasureItem>();
-    type.Field("_icon", &GemTreasure::_icon);
-    type.Field("_amount", &GemTreasure::_amount);
-    type.Field("_cardHDRIColor", &GemTreasure::_cardHDRIColor);
-    type.Field("_cardTemplate", &GemTreasure::_cardTemplate);
+    type.Base<AmountTreasure>();
 }
 
 std::string GemTreasure::Name() const {
@@ -29,11 +23,6 @@ void GemTreasure::GetTreasury() {
 int GemTreasure::AssignValue(int gold) {
     _amount = gold <= 0 ? gold / GoldPerGem : (gold + GoldPerGem - 1) / GoldPerGem;
     return gold;
-}
-
-bool GemTreasure::Duplicate(const TreasureItem& other) {
-    _amount += other.Amount();
-    return true;
 }
 
 }

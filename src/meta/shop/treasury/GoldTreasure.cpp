@@ -1,7 +1,5 @@
 #include "meta/shop/treasury/GoldTreasure.h"
 
-#include "engine/render/Sprite.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/ui/text/Terms.h"
 #include "flow/account/Account.h"
 
@@ -10,11 +8,7 @@ using namespace engine;
 namespace Taldorin::MiniGames::Treasury {
 
 void GoldTreasure::Describe(TypeBuilder<GoldTreasure>& type) {
-    type.Base<TreasureItem>();
-    type.Field("_icon", &GoldTreasure::_icon);
-    type.Field("_amount", &GoldTreasure::_amount);
-    type.Field("_cardHDRIColor", &GoldTreasure::_cardHDRIColor);
-    type.Field("_cardTemplate", &GoldTreasure::_cardTemplate);
+    type.Base<AmountTreasure>();
 }
 
 std::string GoldTreasure::Name() const {
@@ -33,11 +27,6 @@ int GoldTreasure::AssignValue(int gold) {
 
 void GoldTreasure::DebugContent() const {
     LogInfo("Gold: {}", _amount);
-}
-
-bool GoldTreasure::Duplicate(const TreasureItem& other) {
-    _amount += other.Amount();
-    return true;
 }
 
 }

@@ -1,29 +1,18 @@
 #pragma once
 
-#include "meta/shop/treasury/TreasureItem.h"
+#include "meta/shop/treasury/AmountTreasure.h"
 
 namespace Taldorin::MiniGames::Treasury {
 
 /// Gold, as much as the share of gold that it takes.
-class GoldTreasure : public TreasureItem {
+class GoldTreasure : public AmountTreasure {
 public:
-    engine::Ref<engine::Sprite> _icon;
-    int _amount = 0;
-    engine::Vec4 _cardHDRIColor{3.85f, 2.24f, 1, 3.48f};
-    engine::Ref<engine::SceneObject> _cardTemplate;
-
     static void Describe(engine::TypeBuilder<GoldTreasure>& type);
 
     std::string Name() const override;
-    std::string ItemName() const override { return Name(); }
-    engine::Ref<engine::Sprite> Icon() const override { return _icon; }
-    int Amount() const override { return _amount; }
-    engine::Vec4 CardHDRIColor() const override { return _cardHDRIColor; }
-    engine::Ref<engine::SceneObject> CardTemplate() const override { return _cardTemplate; }
     void GetTreasury() override;
     int AssignValue(int gold) override;
     void DebugContent() const override;
-    bool Duplicate(const TreasureItem& other) override;
 };
 
 }
