@@ -132,4 +132,21 @@ TEST_F(PrizeWheelTest, AProductSectorTakesItsTitleAndGrantsItAsIfBought) {
     EXPECT_EQ(Account::Instance().HardCurrency(), 50);
 }
 
+TEST_F(PrizeWheelTest, APremiumChestPaysAMomentAfterTheWheelStopsEvenWhenTheScreenHasClosed) {
+    Account::Instance().SetHardCurrency(0);
+    PaidSpin& premium = Build<PaidSpin>(R"(
+name: Premium
+PaidSpin: {Wheel: Disc, duration: 2, WheelItems: [Disc/Chest]}
+children: [{name: Disc, children: [{name: Chest, IAPObjectWheelItem: {ProductId: treasure_chest}}]}]
+)");
+    premium.BuySpins(1);
+    RunFrames(2);
+    premium.SpinWheel();
+    RunSeconds(2.2);
+    EXPECT_EQ(Account::Instance().HardCurrency(), 0) << "the chest waits a moment";
+    premium.GetOwner().SetActive(false);
+    RunSeconds(1.5);
+    EXPECT_EQ(Account::Instance().HardCurrency(), 40);
+}
+
 }
