@@ -145,6 +145,22 @@ TEST_F(SceneFlowTest, ChoosingACampaignMissionForgetsAnEarlierSpecialOrDailyOne)
     EXPECT_TRUE(GetWorld().GetScenes().IsLoaded("Mission30"));
 }
 
+TEST_F(SceneFlowTest, ASpecialMissionIsFoughtOnItsOwnLandWhateverCampaignCameBefore) {
+    Loader().SetCurrentMission(30);
+    Loader().StartScenes();
+    ASSERT_TRUE(RunUntil([&] { return Loader().CanStartGame && !GetWorld().GetScenes().IsBusy(); }));
+    ASSERT_TRUE(GetWorld().GetScenes().IsLoaded("CampaignBulge"));
+
+    Loader().SpecialMissionCampaigns = {1, 5};
+    EventManager::SetSpecialMission(2);
+    Loader().StartScenesSpecial();
+    ASSERT_TRUE(RunUntil([&] { return Loader().CanStartGame && !GetWorld().GetScenes().IsBusy(); }));
+    EXPECT_EQ(Loader().CurrentCampaign(), 5);
+    EXPECT_TRUE(GetWorld().GetScenes().IsLoaded("Level_Scene"));
+    EXPECT_FALSE(GetWorld().GetScenes().IsLoaded("CampaignBulge"));
+    EXPECT_TRUE(GetWorld().GetScenes().IsLoaded("SpecialMission2"));
+}
+
 TEST_F(SceneFlowTest, MissionsBelongToTheirCampaignsAndTerrains) {
     const std::vector<std::pair<int, int>> campaigns{{3, 1},  {4, 2},  {10, 2}, {11, 3}, {17, 3}, {18, 4},
                                                      {24, 4}, {25, 5}, {28, 5}, {29, 6}, {35, 6}, {36, 7}};

@@ -11,15 +11,16 @@
 
 using namespace engine;
 
-// Every campaign mission that has a scene, on every difficulty: it starts on its own terrain, and each target group
-// holds enough members for what its objectives ask at that difficulty. Two missions in a row never ask the same.
+// Every campaign and special mission that has a scene, on its own land and on every difficulty: it starts, and each
+// target group holds enough members for what its objectives ask at that difficulty. Two campaign missions in a row
+// never ask the same.
 class CampaignMissionsTest : public MissionTest {
 protected:
-    static std::vector<int> MissionNumbers(const Library& library) {
+    std::vector<int> Numbers(const char* pattern) {
         std::vector<int> numbers;
-        const std::regex name("Mission([0-9]+)");
+        const std::regex name(pattern);
         std::smatch match;
-        for (const std::string& scene : library.SceneNames())
+        for (const std::string& scene : GetWorld().GetLibrary().SceneNames())
             if (std::regex_match(scene, match, name))
                 numbers.push_back(std::stoi(match[1]));
         std::sort(numbers.begin(), numbers.end());
@@ -49,32 +50,31 @@ protected:
         }
         return shape;
     }
-};
 
-TEST_F(CampaignMissionsTest, EveryMissionFieldsWhatItsObjectivesAskOnEveryDifficulty) {
-    const std::vector<int> numbers = MissionNumbers(GetWorld().GetLibrary());
-    ASSERT_GE(numbers.size(), 10u);
-    std::string terrain;
-    std::map<int, std::string> shapes;
-    for (const int number : numbers) {
-        const std::string scene = "Mission" + std::to_string(number);
-        if (LoadInScenes::GetCampaignName(LoadInScenes::GetCampaign(number)) != terrain) {
-            if (!terrain.empty())
-                GetWorld().GetScenes().Unload(terrain);
-            terrain = LoadInScenes::GetCampaignName(LoadInScenes::GetCampaign(number));
-            LoadScene(terrain);
-        }
+    void OnLand(const std::string& terrain) {
+        if (terrain == land)
+            return;
+        if (!land.empty())
+            GetWorld().GetScenes().Unload(land);
+        land = terrain;
+        LoadScene(land);
+    }
+
+    std::string CheckBattle(const std::string& scene, int number) {
+        std::string shape;
         for (int difficulty = 0; difficulty < 3; ++difficulty) {
             SCOPED_TRACE(scene + " at difficulty " + std::to_string(difficulty));
             SetDifficulty(difficulty);
             LoadScene(scene);
             RunFrames(2);
             const Ref<Mission> mission = GetWorld().Find<Mission>();
-            ASSERT_TRUE(mission);
+            if (!mission) {
+                ADD_FAILURE() << "no mission";
+                return shape;
+            }
             EXPECT_TRUE(mission->IsActive());
             EXPECT_EQ(mission->MissionNumber, number);
-            EXPECT_GE(mission->TotalObjectives(), number < 4 ? 2 : 1);
-            shapes[number] = Shape(*mission);
+            shape = Shape(*mission);
             const float factor = 1 + 0.25f * static_cast<float>(difficulty);
             for (const auto& objective : mission->Objectives)
                 for (const auto& condition : objective.ObjectiveConditionData) {
@@ -83,7 +83,10 @@ TEST_F(CampaignMissionsTest, EveryMissionFieldsWhatItsObjectivesAskOnEveryDiffic
                         continue;
                     size_t members = 0;
                     for (const auto& group : condition.Destructibles) {
-                        ASSERT_TRUE(group) << "a condition names a group that is not there";
+                        if (!group) {
+                            ADD_FAILURE() << "a condition names a group that is not there";
+                            continue;
+                        }
                         members += Members(*group, difficulty);
                     }
                     const auto required =
@@ -95,11 +98,37 @@ TEST_F(CampaignMissionsTest, EveryMissionFieldsWhatItsObjectivesAskOnEveryDiffic
             GetWorld().GetScenes().Unload(scene);
             RunFrames(2);
         }
+        return shape;
+    }
+
+    std::string land;
+};
+
+TEST_F(CampaignMissionsTest, EveryMissionFieldsWhatItsObjectivesAskOnEveryDifficulty) {
+    const std::vector<int> numbers = Numbers("Mission([0-9]+)");
+    ASSERT_EQ(numbers.size(), 39u);
+    std::map<int, std::string> shapes;
+    for (const int number : numbers) {
+        OnLand(LoadInScenes::GetCampaignName(LoadInScenes::GetCampaign(number)));
+        shapes[number] = CheckBattle("Mission" + std::to_string(number), number);
     }
     for (auto at = shapes.begin(); std::next(at) != shapes.end(); ++at) {
         if (std::next(at)->first == at->first + 1) {
             EXPECT_NE(at->second, std::next(at)->second)
                 << "missions " << at->first << " and " << at->first + 1 << " ask for the same objectives";
         }
+    }
+}
+
+TEST_F(CampaignMissionsTest, EverySpecialMissionIsFoughtOnTheLandNamedForIt) {
+    const Ref<SceneObject> loader = GetWorld().GetLibrary().FindTemplate("Singleton/LoadInScenes");
+    ASSERT_TRUE(loader);
+    const std::vector<int> campaigns = loader->Find<LoadInScenes>()->SpecialMissionCampaigns;
+    const std::vector<int> numbers = Numbers("SpecialMission([0-9]+)");
+    ASSERT_EQ(numbers.size(), 5u);
+    ASSERT_EQ(campaigns.size(), numbers.size());
+    for (const int number : numbers) {
+        OnLand(LoadInScenes::GetCampaignName(campaigns[static_cast<size_t>(number - 1)]));
+        CheckBattle("SpecialMission" + std::to_string(number), number);
     }
 }

@@ -32,6 +32,7 @@ void LoadInScenes::Describe(TypeBuilder<LoadInScenes>& type) {
     type.Field("Difficulty", &LoadInScenes::Difficulty);
     type.Field("isSpecialMission", &LoadInScenes::isSpecialMission);
     type.Field("isDailyMission", &LoadInScenes::isDailyMission);
+    type.Field("SpecialMissionCampaigns", &LoadInScenes::SpecialMissionCampaigns);
     type.Field("dailyMissionNumber", &LoadInScenes::dailyMissionNumber);
     type.Field("ShowMissionScreen", &LoadInScenes::ShowMissionScreen);
     type.Method("StartScenes", &LoadInScenes::StartScenes);
@@ -122,7 +123,17 @@ void LoadInScenes::LoadScenes() {
                currentMission);
 }
 
+void LoadInScenes::TakeSpecialMissionCampaign() {
+    const auto index = static_cast<size_t>(currentSpecialMission - 1);
+    if (currentSpecialMission >= 1 && index < SpecialMissionCampaigns.size())
+        currentCampaign = SpecialMissionCampaigns[index];
+    else
+        LogWarning("Special mission {} names no campaign; it is fought on campaign {}'s land", currentSpecialMission,
+                   currentCampaign);
+}
+
 void LoadInScenes::LoadScenesSpecial() {
+    TakeSpecialMissionCampaign();
     LogInfo("Current special mission is: {}", currentSpecialMission);
     const std::string scene = SpecialMissionScene(currentSpecialMission);
     LogInfo("{}", scene);

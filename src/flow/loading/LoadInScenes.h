@@ -13,6 +13,8 @@ public:
 
     int Difficulty = 0;
     bool isSpecialMission = false;
+    /// The campaign whose land each special mission is fought on, by the mission's number from 1.
+    std::vector<int> SpecialMissionCampaigns;
     bool isDailyMission = false;
     int dailyMissionNumber = 0;
     bool CanStartGame = false;
@@ -59,6 +61,8 @@ private:
 
     void LoadScenes();
     void LoadScenesSpecial();
+    /// Takes the special mission's own land, whatever campaign was played last.
+    void TakeSpecialMissionCampaign();
 
     /// The campaign's terrain unless it is there, the shared battle scenes and the mission's own.
     void LoadBattle(std::string missionScene, int briefedMission);
