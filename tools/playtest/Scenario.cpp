@@ -1,5 +1,7 @@
 #include "Scenario.h"
 
+#include "Bot.h"
+
 #include "core/storage/EncryptedPrefs.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
@@ -120,16 +122,13 @@ void Scenario::Step(const Words& words) {
     else if (verb == "key")
         PressKey(Word(words, 1, "a key"), Number(words, 2, 0));
     else if (verb == "wait" && words.size() > 1 && words[1] == "until") {
-        const Words condition(words.begin() + 2, words.end());
-        double patience = DefaultPatience;
-        Words tested = condition;
-        if (tested.size() > 2 && std::isdigit(static_cast<unsigned char>(tested.back()[0]))) {
-            patience = Number(tested, tested.size() - 1, DefaultPatience);
-            tested.pop_back();
-        }
+        Words tested(words.begin() + 2, words.end());
+        const double patience = TakePatience(tested);
         if (!session.RunUntil([&] { return Holds(tested); }, patience))
             throw StepFailure(fmt::format("still not so after {} s", patience));
-    } else if (verb == "wait")
+    } else if (verb == "fight" && words.size() > 1 && words[1] == "until")
+        Fight(Words(words.begin() + 2, words.end()));
+    else if (verb == "wait")
         session.RunSeconds(Number(words, 1, 1));
     else if (verb == "expect") {
         if (!Holds(Words(words.begin() + 1, words.end())))
@@ -146,6 +145,31 @@ void Scenario::Step(const Words& words) {
         List();
     else
         throw StepFailure(fmt::format("there is no step '{}'", verb));
+}
+
+double Scenario::TakePatience(Words& condition) {
+    if (condition.size() <= 2 || !std::isdigit(static_cast<unsigned char>(condition.back()[0])))
+        return DefaultPatience;
+    const double patience = Number(condition, condition.size() - 1, DefaultPatience);
+    condition.pop_back();
+    return patience;
+}
+
+void Scenario::Fight(Words condition) {
+    const double patience = TakePatience(condition);
+    Bot bot(session, false);
+    const bool done = session.RunUntil(
+        [&] {
+            if (Holds(condition))
+                return true;
+            bot.Act();
+            return false;
+        },
+        patience);
+    bot.LetGo();
+    session.RunFrames();
+    if (!done)
+        throw StepFailure(fmt::format("still not so after {} s of battle", patience));
 }
 
 bool Scenario::Holds(const Words& condition) const {

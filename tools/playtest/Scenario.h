@@ -15,6 +15,7 @@ namespace Playtest {
 ///     key Space [1]                a key, pressed for a frame or held for that many seconds
 ///     wait 2                       lets game frames pass
 ///     wait until CONDITION [20]    ... until the condition holds, failing after that many seconds (10)
+///     fight until CONDITION [300]  the same while the battle bot plays by touch, as a player would
 ///     expect CONDITION             fails unless it holds now
 ///     clock +3600 | clock -1d      moves the device's clock, as its owner would, in seconds, hours (h) or days (d)
 ///     restart                      quits, which saves, and starts the game again on the same save
@@ -42,6 +43,10 @@ private:
     using Words = std::vector<std::string>;
 
     void Step(const Words& words);
+
+    /// Takes a trailing number of seconds off the condition, or gives the default.
+    static double TakePatience(Words& condition);
+    void Fight(Words condition);
     bool Holds(const Words& condition) const;
     engine::Vec2 PlaceOf(const std::string& name) const;
     void Press(engine::Vec2 place, double seconds, engine::Vec2 move);
