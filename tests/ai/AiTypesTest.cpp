@@ -34,4 +34,39 @@ TEST_F(AiTypesTest, AnInvaderDrivesToItsAttackPositionOrToAnObjectivePosition) {
         60));
 }
 
+TEST_F(AiTypesTest, EachPartGetsItsOwnVariablesAndACopyOfItsLists) {
+    SceneObject& a = Marker("A", -300, -300);
+    SceneObject& b = Marker("B", -290, -300);
+    SceneObject& convoy = Enemy("Convoy", -300, -200, "ConvoyRouteToTarget: true, ConvoyIsAlone: false");
+    convoy.Find<SetAI>()->ConvoyRoute = {a};
+    SceneObject& patrol = Enemy("Patrol", -280, -200);
+    SetAI& patrolSetup = *patrol.Find<SetAI>();
+    patrolSetup.PatrolWayPoints = {a, b};
+    SceneObject& invader = Enemy("Invader", -260, -200, "GetPosFromGlobalVar: true");
+    invader.Find<SetAI>()->InvaderAttackPosition = a.GetTransform();
+    SceneObject& boss = Enemy("Boss", -240, -200, "GetPosFromGlobalVar: true, MoveToAttackPosition: true");
+    SceneObject& escort = Enemy("ConvoyDefence", -220, -200);
+    RunFrames(2);
+
+    const auto tree = [](SceneObject& object) -> BehaviorTree& { return *object.Find<BehaviorTree>(); };
+    EXPECT_FALSE(tree(convoy).GetVariable("IsAlone").AsBool());
+    EXPECT_TRUE(tree(convoy).GetVariable("UseRouteToTarget").AsBool());
+    ASSERT_TRUE(tree(convoy).GetVariable("RouteToTarget").AsObjects());
+    EXPECT_TRUE(tree(convoy).GetVariable("RouteToTarget").AsObjects()->empty()) << "a route of one point is none";
+
+    patrolSetup.PatrolWayPoints.pop_back();
+    ASSERT_TRUE(tree(patrol).GetVariable("Patrol").AsObjects());
+    EXPECT_EQ(tree(patrol).GetVariable("Patrol").AsObjects()->size(), 2) << "the tree has a copy";
+
+    EXPECT_TRUE(tree(invader).GetVariable("GetPosFromGlobalVar").AsBool());
+    EXPECT_FALSE(tree(invader).GetVariable("AttackTarget").AsObject()) << "takes its position from the globals";
+    EXPECT_TRUE(tree(boss).GetVariable("MoveToTargetPosition").AsBool());
+    EXPECT_EQ(invader.Name(), "German_PanzerIII Invader");
+
+    const auto agents = GetWorld().Get<BehaviorTrees>().GetGlobal("Agents").AsObjects();
+    ASSERT_TRUE(agents);
+    EXPECT_EQ(std::count(agents->begin(), agents->end(), Ref<SceneObject>(escort)), 1)
+        << "an escort without its convoy is still an agent";
+}
+
 }

@@ -59,6 +59,12 @@ void EnemyFireable::EventManager_OnRegisterPlayer(Ref<Transform> registered) {
 void EnemyFireable::FireCommand(Ref<Transform> target) {
     if (!target)
         return;
+    // Beyond the slot's range an order only turns the guns: the range is how far the crew engages, so that an
+    // enemy does not shell the player from across the map.
+    if (range > 0 && Distance(target->Position(), GetTransform().Position()) > range) {
+        TurnGuns(target->Position());
+        return;
+    }
     Vec3 aim = target->Position();
     if (target->GetOwner().Tag() == "Player")
         aim = GetProjectedPosition(difficulty);
