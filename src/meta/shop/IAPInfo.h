@@ -9,8 +9,6 @@ namespace Taldorin::IAP {
 class IAPInfo : public engine::Asset {
 public:
     static constexpr const char* FileName = "IAP";
-    /// Where the catalogue lies among the content's assets.
-    static constexpr const char* SavePath = "assets/Taldorin/";
 
     std::vector<engine::Ref<Products::IAPProduct>> IAPProducts;
     std::vector<engine::Ref<SpecialOffers::SpecialOfferBase>> SpecialOffers;

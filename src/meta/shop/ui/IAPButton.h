@@ -46,7 +46,6 @@ protected:
     void OnDestroyed() override;
 
     void ListenToPurchases(bool on);
-    bool IsBought() const { return product && product->IsPurchased(); }
 
     engine::Ref<Products::IAPProduct> product;
 };
