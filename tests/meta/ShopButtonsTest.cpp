@@ -7,6 +7,7 @@
 #include "flow/buttons/UIButton.h"
 #include "flow/menus/MenuManager.h"
 #include "meta/garage/GarageMenu.h"
+#include "meta/garage/widgets/IAPShopButton.h"
 #include "meta/garage/widgets/IAPSpecialButton.h"
 #include "meta/shop/IAPManager.h"
 #include "meta/shop/ui/IAPButtonDefault.h"
@@ -128,6 +129,31 @@ TEST_F(ShopButtonsTest, TheGarageOfferTellsAVehiclesBonusAndItsTime) {
 
     offer->SetTimeText("01:02:03");
     EXPECT_EQ(offer->TimerText->Text(), "<size=14>ENDS IN</size><color=red> 01:02:03</color>");
+    TakeErrors();
+}
+
+TEST_F(ShopButtonsTest, TheGarageButtonOfAShopVehicleComesBackForTheNextOneAfterAPurchase) {
+    Taldorin::UI::MenuManager::Instance()->CloseMenu("DailyCalendar");
+    RunSeconds(1);
+    const Ref<Taldorin::Garage::GarageMenu> garage = Taldorin::Garage::GarageMenu::Find();
+    const Ref<IAPShopButton> get =
+        GetWorld().FindByName("Menu")->FindInChildren<IAPShopButton>(Search::IncludeInactive);
+    auto show = [&](const std::string& id) {
+        const auto& items = garage->Items();
+        for (int index = 0; index < static_cast<int>(items.size()); ++index)
+            if (items[index]->ShipID() == id)
+                garage->SetCurrentItemIndex(index);
+        RunFrames(1);
+    };
+    show("Mech_DLC1");
+    ASSERT_TRUE(get->GetOwner().IsActive());
+    ClickAndWatch(*get);
+    EXPECT_FALSE(get->GetOwner().IsActive());
+    show("Mech_DLC2");
+    EXPECT_TRUE(get->GetOwner().IsActive()) << "the lock events bring it back";
+    EXPECT_EQ(get->IAPProduct()->ProductId, "mech_warden");
+    show("Mech_DLC1");
+    EXPECT_FALSE(get->GetOwner().IsActive()) << "a vehicle of the player's needs no button";
     TakeErrors();
 }
 
