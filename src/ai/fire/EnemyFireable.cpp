@@ -70,12 +70,6 @@ void EnemyFireable::FireCommand(Ref<Transform> target) {
         aim = GetProjectedPosition(difficulty);
     if (aim == Vec3(0))
         aim = target->Position();
-    // A target beyond the gun's reach is followed with the guns but not shot at, so that a fight opens at the
-    // distance that the vehicle's figures give and not wherever the tree first names a target.
-    if (Range() > 0 && Distance(target->Position(), GetTransform().Position()) > Range()) {
-        TurnGuns(aim);
-        return;
-    }
     OnFireCommand(aim, nullptr, false);
 }
 
