@@ -103,11 +103,11 @@ TEST_F(VehicleRulesTest, TheSavedRecordBecomesTheVehiclesValuesAndAMissingSlotCo
     PlayerSpawner& spawner = Build<PlayerSpawner>("{name: Start, from: Player/Spawner}");
     RunFrames(2);
     SceneObject& tank = *spawner.Spawned();
-    // Speed from 0.35 at level 0 to 0.7 at level 5; the armour slot is missing, so level 0 at 0.1, and the first
+    // Speed from 0.35 at level 0 to 0.7 at level 5; the armour slot is missing, so level 0 at 0.25, and the first
     // commander's one point of armour adds 0.05.
     EXPECT_FLOAT_EQ(tank.Find<WheeledVehicle>()->TopSpeedForward, 12);
-    EXPECT_FLOAT_EQ(tank.Find<Health>()->StartHealth, 35 + 60 * (0.1f + 0.05f));
-    EXPECT_FLOAT_EQ(tank.Find<Health>()->CurrentHealth(), 35 + 60 * (0.1f + 0.05f));
+    EXPECT_FLOAT_EQ(tank.Find<Health>()->StartHealth, 35 + 60 * (0.25f + 0.05f));
+    EXPECT_FLOAT_EQ(tank.Find<Health>()->CurrentHealth(), 35 + 60 * (0.25f + 0.05f));
     const Player& player = *tank.Find<Player>();
     // The special powers scale from 35: torpedoes by half as much again.
     const std::vector<Ref<SpecialFireable>> specials = tank.FindAll<SpecialFireable>();
