@@ -1,4 +1,5 @@
 #include "core/storage/SecurePlayerPrefs.h"
+#include "engine/ui/text/Label.h"
 #include "flow/account/Account.h"
 #include "meta/gem_mine/GemMineCollectButton.h"
 #include "meta/gem_mine/GemMineCollectedGems.h"
@@ -48,7 +49,8 @@ protected:
     GemMineUI& OpenMine() {
         return Build<GemMineUI>(R"(
 name: Mine
-GemMineUI: {ProductId: gem_mine, GemTemplates: [/Test/Gems/One, /Test/Gems/Ten]}
+GemMineUI: {ProductId: gem_mine, GemTemplates: [/Test/Gems/One, /Test/Gems/Ten], InCardText: InCart}
+children: [{name: InCart, Label: {}}]
 )");
     }
 
@@ -84,6 +86,8 @@ TEST_F(GemMineTest, TheCountersStayAboveZeroAndNameTheNextThreshold) {
 TEST_F(GemMineTest, ABoughtMineFillsAGemEveryFifthOfADayAndACollectPaysOnceAndStartsAnew) {
     GemMineUI& mine = OpenMine();
     EXPECT_FALSE(mine.Record().Active);
+    mine.SetUIInformation();
+    EXPECT_EQ(mine.InCardText->PlainText(), "0/5") << "the colour tags in capitals are read as tags";
     Taldorin::IAP::IAPManager::Instance().BuyProduct("gem_mine");
     mine.MenuUpdate();
     ASSERT_TRUE(mine.Record().Active);
@@ -155,6 +159,18 @@ TEST_F(GemMineTest, ATappedCardIsGrantedOnceEvenWhenTheTrackGoesBeforeItsTime) {
     OpenFlyIn();
     EXPECT_EQ(States(OpenTrack()), "CLLL");
     EXPECT_EQ(Account::Instance().HardCurrency(), 40);
+
+    GemMineCollectedGems::AddCollectedGem(70);
+    GemMineRewards& again = OpenTrack();
+    const GeneratedRewardSaveData second = again.Record().GenerateRewards.at(1);
+    again.OnCollectButtonClick(1);
+    RunSeconds(0.1);
+    Restart();
+    TakeErrors();
+    EXPECT_EQ(Account::Instance().HardCurrency(), 40 + second.ItemAmount + second.GoldAmount)
+        << "a game closed before the grant still grants it";
+    OpenFlyIn();
+    EXPECT_EQ(States(OpenTrack()), "CCLL");
 }
 
 TEST_F(GemMineTest, ASavedCardThatNamesNoRewardIsDrawnAgainKeepingItsState) {

@@ -32,6 +32,7 @@ constexpr const char* Green = "<Color=Green>";
 constexpr const char* Red = "<Color=#B40000FF>";
 constexpr const char* End = "</Color>";
 constexpr const char* NoTime = "--:--:--";
+constexpr const char* TimeUp = "<Color=#B40000FF>00:00:00</Color>";
 
 void Write(const Ref<Label>& label, const std::string& text) {
     if (label)
@@ -214,7 +215,7 @@ int GemMineUI::CalcGemAmount(float value) const {
 
 void GemMineUI::SetUIInformation() {
     if (!record.Active) {
-        Write(InCardText, fmt::format("{}0/{}{}", Red, MaxGems, End));
+        Write(InCardText, fmt::format("<Color=#B40000FF>0/{}</Color>", MaxGems));
         Write(RemainingTimeText, NoTime);
         Write(NextGemTimeText, NoTime);
         Write(GemMineCurrentState, Red + inactiveText + End);
@@ -228,7 +229,7 @@ void GemMineUI::SetUIInformation() {
     Write(InCardText, fmt::format("{}{}/{}{}", amount != 0 ? Green : Red, amount, MaxGems, End));
     Write(RemainingTimeText, DrawTime(countdown.TimeSpan()));
     if (countdown.NormalizedTime <= 0) {
-        Write(NextGemTimeText, fmt::format("{}00:00:00{}", Red, End));
+        Write(NextGemTimeText, TimeUp);
     } else {
         const double hoursPerGem = static_cast<double>(MaxHours) / MaxGems;
         const double gemsIn = std::floor(countdown.NormalizedTimeInvert() * MaxGems) + 1;
@@ -248,7 +249,7 @@ std::string GemMineUI::DrawTime(Span span) const {
     if (days == 1)
         return fmt::format("{}{} {}{}", Green, days, dayText, End);
     if (span.ticks <= 0)
-        return fmt::format("{}00:00:00{}", Red, End);
+        return TimeUp;
     return fmt::format("{}{:02}:{:02}:{:02}{}", Green, span.Hours(), span.Minutes(), span.Seconds(), End);
 }
 

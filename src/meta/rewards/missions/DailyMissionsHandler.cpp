@@ -12,6 +12,7 @@
 #include "flow/loading/LoadInScenes.h"
 #include "meta/time/ProtectedTime.h"
 
+#include <array>
 #include <charconv>
 
 using namespace engine;
@@ -23,12 +24,16 @@ namespace {
 constexpr std::int64_t UtcMark = std::int64_t{1} << 62;
 constexpr std::int64_t KindBits = std::int64_t{3} << 62;
 
+/// Of the first and the second mission. The result screen sets the completion to 1 when a daily battle is won.
+constexpr std::array<const char*, 2> CompletedKeys{"dailyMission1Completed", "dailyMission2Completed"};
+constexpr std::array<const char*, 2> NumberKeys{"dailyMission1Number", "dailyMission2Number"};
+
 std::string CompletedKey(int which) {
-    return fmt::format("dailyMission{}Completed", which);
+    return CompletedKeys.at(static_cast<size_t>(which - 1));
 }
 
 std::string NumberKey(int which) {
-    return fmt::format("dailyMission{}Number", which);
+    return NumberKeys.at(static_cast<size_t>(which - 1));
 }
 
 bool Completed(int which) {
@@ -333,8 +338,9 @@ void DailyMissionsHandler::StartMission(int which) {
     LoadInScenes& loader = LoadInScenes::Instance();
     loader.dailyMissionNumber = which;
     Account::Instance().SaveShipIndex();
-    (which == 1 ? mission1Name : mission2Name) = AwaitedScene(*mission);
-    (which == 1 ? startLoading1 : startLoading2) = true;
+    const std::string& awaited = (which == 1 ? mission1Name : mission2Name) = AwaitedScene(*mission);
+    LogInfo("Daily mission {} is {}, at difficulty {}", which, awaited,
+            which == 1 ? mission1Difficulty : mission2Difficulty);
     EventManager::SetMission(*level);
     EventManager::SetDifficulty(which == 1 ? mission1Difficulty : mission2Difficulty);
     loader.ShowAdvertisement = false;

@@ -99,6 +99,4 @@ private:
     int missionRerolls = 0;
     engine::Date tomorrow;
     engine::Date currentTime;
-    bool startLoading1 = false;
-    bool startLoading2 = false;
 };
