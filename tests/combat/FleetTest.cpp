@@ -65,8 +65,8 @@ TEST_F(FleetTest, AComputerDrivenUnitTakesItsStrengthFromItsFiguresAndTheDifficu
     EXPECT_FLOAT_EQ(enemy.difficultyModifier, 0.8f);
     EXPECT_FLOAT_EQ(unit.Find<Health>()->StartHealth, 150 * 0.8f);
     ASSERT_EQ(enemy.Fireables().size(), 1u);
-    EXPECT_FLOAT_EQ(enemy.Fireables()[0]->Damage(), 12 * 0.8f);
-    EXPECT_FLOAT_EQ(enemy.Fireables()[0]->FireRate(), 2);
+    EXPECT_FLOAT_EQ(enemy.Fireables()[0]->Damage(), 6 * 0.8f);
+    EXPECT_FLOAT_EQ(enemy.Fireables()[0]->FireRate(), 3);
     const int enemyLayer = GetWorld().GetLayers().Index("Enemy");
     EXPECT_EQ(enemy.ShipObject()->GetOwner().Layer(), enemyLayer);
     EXPECT_EQ(GetWorld().FindByName("Unit/Model")->Layer(), GetWorld().GetLayers().Index("Wheels"));
