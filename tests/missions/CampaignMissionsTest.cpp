@@ -1,11 +1,15 @@
 #include "combat/damage/Health.h"
+#include "combat/vehicles/PlayerSpawner.h"
 #include "engine/content/Library.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "flow/loading/LoadInScenes.h"
 #include "missions/Mission.h"
 #include "missions/MissionTestSupport.h"
+#include "missions/objectives/DefendTerritoryObjective.h"
 #include "missions/objectives/MissionDestructibles.h"
+#include "missions/objectives/SpawnerObjective.h"
 
 #include <regex>
 
@@ -60,6 +64,31 @@ protected:
         LoadScene(land);
     }
 
+    /// Whatever stands or arrives in the battle, the player's start and every spawn point, is clear of scenery.
+    void CheckClearOfScenery(const std::string& scene) {
+        std::vector<std::pair<std::string, Vec3>> places;
+        for (const auto& unit : GetWorld().FindAll<Health>())
+            places.emplace_back(unit->GetOwner().Name(), unit->GetTransform().Position());
+        for (const auto& start : GetWorld().FindAll<PlayerSpawner>())
+            places.emplace_back("the player's start", start->GetTransform().Position());
+        const auto addPoints = [&](const Ref<Transform>& parent) {
+            if (parent)
+                for (const SceneObject* point : parent->GetOwner().Children())
+                    places.emplace_back(point->Name(), point->GetTransform().Position());
+        };
+        for (const auto& spawner : GetWorld().FindAll<SpawnerObjective>(Search::IncludeInactive))
+            addPoints(spawner->SpawnLocationsParent);
+        for (const auto& defence : GetWorld().FindAll<DefendTerritoryObjective>(Search::IncludeInactive))
+            addPoints(defence->SpawnLocationsParent);
+        const LayerMask scenery = GetWorld().GetLayers().Mask({"Default"});
+        for (const auto& [name, at] : places) {
+            const auto inside = GetWorld().Get<Physics>().Overlap(at + Vec3(0, 1.5f, 0), 2.2f, scenery);
+            for (const auto& collider : inside)
+                if (collider && !collider->IsTrigger() && !collider->GetOwner().Find<Health>())
+                    ADD_FAILURE() << scene << ": " << name << " stands inside " << collider->GetOwner().Name();
+        }
+    }
+
     std::string CheckBattle(const std::string& scene, int number) {
         std::string shape;
         for (int difficulty = 0; difficulty < 3; ++difficulty) {
@@ -95,6 +124,8 @@ protected:
                             : static_cast<size_t>(factor * static_cast<float>(condition.RequiredTargets));
                     EXPECT_GE(members, required) << "a group of " << condition.Destructibles.front()->GetOwner().Name();
                 }
+            if (difficulty == 2)
+                CheckClearOfScenery(scene);
             GetWorld().GetScenes().Unload(scene);
             RunFrames(2);
         }
