@@ -29,9 +29,19 @@ TEST_F(AiTypesTest, AnInvaderDrivesToItsAttackPositionOrToAnObjectivePosition) {
     SceneObject& spot = Marker("Spot", -300, -300);
     GetWorld().Get<BehaviorTrees>().SetGlobal("ObjectivePositions", Variable::CopyOf({spot}));
     SceneObject& sent = Enemy("Invader", -200, -200, "GetPosFromGlobalVar: true");
+    // One sent by a defence, which says neither, goes for the objective positions rather than waiting.
+    SceneObject& unsent = Enemy("Invader", -240, -200);
+    // Each reaches its position at some time, and then roams, since nobody is there to fight.
+    bool givenThere = false, sentThere = false, unsentThere = false;
     EXPECT_TRUE(RunUntil(
-        [&] { return FlatDistance(given, Vec3(-200, 0, -300)) < 8 && FlatDistance(sent, Vec3(-300, 0, -300)) < 8; },
-        60));
+        [&] {
+            givenThere = givenThere || FlatDistance(given, Vec3(-200, 0, -300)) < 8;
+            sentThere = sentThere || FlatDistance(sent, Vec3(-300, 0, -300)) < 8;
+            unsentThere = unsentThere || FlatDistance(unsent, Vec3(-300, 0, -300)) < 8;
+            return givenThere && sentThere && unsentThere;
+        },
+        60))
+        << givenThere << sentThere << unsentThere;
 }
 
 TEST_F(AiTypesTest, EachPartGetsItsOwnVariablesAndACopyOfItsLists) {

@@ -2,6 +2,7 @@
 
 #include "ai/visibility/IsShipVisible.h"
 #include "combat/damage/Health.h"
+#include "core/data/ShipDataObject.h"
 #include "core/events/EventManager.h"
 #include "engine/scene/SceneObject.h"
 
@@ -10,6 +11,8 @@ using namespace engine;
 void IsShipVisibleListener::Describe(TypeBuilder<IsShipVisibleListener>& type) {
     type.Field("fullModelTemplate", &IsShipVisibleListener::fullModelTemplate);
     type.Field("placeholderTemplate", &IsShipVisibleListener::placeholderTemplate);
+    type.Field("shipData", &IsShipVisibleListener::shipData);
+    type.Field("destroyedShip", &IsShipVisibleListener::destroyedShip);
     type.Method("SetVisibility", &IsShipVisibleListener::SetVisibility);
     type.Method("IsVisible", &IsShipVisibleListener::IsVisible);
     type.Method("IsInvisible", &IsShipVisibleListener::IsInvisible);

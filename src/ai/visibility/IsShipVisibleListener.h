@@ -6,6 +6,7 @@
 
 class Health;
 class IsShipVisible;
+class ShipDataObject;
 
 /// Shows a combatant's full model while some camera sees it and a cheap placeholder while none does, taking each
 /// from the "Ships" pool and handing the other back. A dead combatant keeps the model it shows.
@@ -13,6 +14,9 @@ class IsShipVisibleListener : public engine::Component {
 public:
     engine::Ref<engine::SceneObject> fullModelTemplate;
     engine::Ref<engine::SceneObject> placeholderTemplate;
+    /// What the combatant is and what is left of it when destroyed, for whoever sets it up; the swap reads neither.
+    engine::Ref<ShipDataObject> shipData;
+    engine::Ref<engine::Transform> destroyedShip;
     /// Applied to the listener's object after each swap, so that the new model takes the combatant's layer.
     std::function<void(engine::SceneObject&)> setLayer;
 

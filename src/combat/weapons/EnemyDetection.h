@@ -14,8 +14,10 @@ public:
         engine::Ref<::Health> Health;
     };
 
-    /// The chosen target, or none when it has gone.
-    engine::Event<engine::Ref<engine::Transform>> FireOnEnemy;
+    /// Carries the chosen target, or none when it has gone.
+    using FireEvent = engine::Event<engine::Ref<engine::Transform>>;
+
+    FireEvent FireOnEnemy;
 
     static void Describe(engine::TypeBuilder<EnemyDetection>& type);
 
