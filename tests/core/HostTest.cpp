@@ -11,6 +11,8 @@
 #include "engine/ui/controls/Toggle.h"
 #include "support/WorldTest.h"
 
+#include <httplib.h>
+
 using namespace engine;
 
 namespace {
@@ -178,6 +180,58 @@ TEST_F(HostTest, AnInterstitialThatClosesAtOnceForgetsItsListenersAndAnErrorEnds
     advert.OnClose();
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(failed, 1);
+}
+
+/// A page on this machine that the internet check may ask.
+class InternetCheckTest : public WorldTest {
+protected:
+    void Configure(Environment& environment) override {
+        server.Get(
+            "/", [](const httplib::Request&, httplib::Response& response) { response.set_content("hi", "text/html"); });
+        server.Get("/gone", [](const httplib::Request&, httplib::Response& response) { response.status = 404; });
+        port = server.bind_to_any_port("127.0.0.1");
+        listener = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        environment.network = Environment::Network::Loopback;
+        environment.settings.push_back(fmt::format("time.probe_url=http://127.0.0.1:{}/{}", port, page));
+    }
+
+    void TearDown() override {
+        server.stop();
+        listener.join();
+        WorldTest::TearDown();
+    }
+
+    std::string page;
+    httplib::Server server;
+    int port = 0;
+    std::thread listener;
+};
+
+TEST_F(InternetCheckTest, TheCheckAsksThePageAndAFailedAnswerIsOffline) {
+    const auto& advert = Build<ShowAdWhenLoaded>("{name: Advert, ShowAdWhenLoaded: {}}");
+    EXPECT_TRUE(advert.HasInternetConnection());
+    EXPECT_THAT(logLines, testing::Contains("Internet Available"));
+}
+
+class MissingPageTest : public InternetCheckTest {
+    void Configure(Environment& environment) override {
+        page = "gone";
+        InternetCheckTest::Configure(environment);
+    }
+};
+
+TEST_F(MissingPageTest, AMissingPageIsOffline) {
+    const auto& advert = Build<ShowAdWhenLoaded>("{name: Advert, ShowAdWhenLoaded: {}}");
+    EXPECT_FALSE(advert.HasInternetConnection());
+    EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("answered 404")));
+}
+
+TEST_F(HostTest, TheInternetCheckIsOfflineWhereTheNetworkMayNotBeUsed) {
+    const auto& advert = Build<ShowAdWhenLoaded>("{name: Advert, ShowAdWhenLoaded: {}}");
+    EXPECT_FALSE(advert.HasInternetConnection());
+    EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("no internet")));
 }
 
 TEST_F(HostTest, ATimedInterstitialClosesOnRealTimeUnlessItFailed) {

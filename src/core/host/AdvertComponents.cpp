@@ -1,6 +1,8 @@
 #include "core/host/AdvertComponents.h"
 
 #include "core/host/HXADManager.h"
+#include "engine/content/Settings.h"
+#include "engine/net/Http.h"
 
 using namespace engine;
 
@@ -19,6 +21,18 @@ void ShowAdWhenLoaded::OnClose() {
 void ShowAdWhenLoaded::OnError() {
     error = true;
     OnFailCallBack.Raise();
+}
+
+bool ShowAdWhenLoaded::HasInternetConnection() const {
+    World& world = GetWorld();
+    const HttpReply reply = Http::Fetch(world.GetSettings().Text("time.probe_url"), {}, world.Get<Http>().Policy());
+    if (!reply.Succeeded()) {
+        LogWarning("{}: no internet: {}", LogName(),
+                   reply.error.empty() ? fmt::format("the page answered {}", reply.status) : reply.error);
+        return false;
+    }
+    LogInfo("Internet Available");
+    return true;
 }
 
 void ShowMediatedAdOnLoad::Describe(TypeBuilder<ShowMediatedAdOnLoad>& type) {

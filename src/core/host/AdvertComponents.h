@@ -30,6 +30,10 @@ public:
     void OnError();
     void OnReceive() { isPreLoad = true; }
 
+    /// Asks the page of the setting `time.probe_url` and waits for it: true when it came, false with a warning
+    /// when the request failed or the network may not be used.
+    bool HasInternetConnection() const;
+
 private:
     bool error = false;
 };
