@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/WheeledVehicle.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "flow/account/Account.h"
@@ -112,6 +113,22 @@ TEST_F(DrivingTest, TheCameraFollowsBehindWithoutJitter) {
     }
     EXPECT_LT(worstChange, 0.05f);
     EXPECT_NEAR(lastDistance, camera.distance, 1.5f);
+}
+
+TEST_F(DrivingTest, AWalkerIsFollowedFromFurtherBackWithItsFeetAndHeadBelowTheCrosshair) {
+    constexpr int FirstWalker = 7;
+    Account::Instance().SetCurrentShipIndex(FirstWalker);
+    SceneObject& walker = Spawn(-250, -240, 90);
+    const GameCamera& camera = *GetWorld().FindByName("GameCamera")->Find<GameCamera>();
+    RunSeconds(1);
+    const Vec3 offset = camera.GetTransform().Position() - walker.GetTransform().Position();
+    EXPECT_GT(Length(Vec3(offset.x, 0, offset.z)), camera.distance * 1.2f);
+
+    const Camera& view = *Camera::Main(GetWorld());
+    const Vec3 feet = view.WorldToViewport(walker.GetTransform().Position());
+    const Vec3 head = view.WorldToViewport(camera.playerCar->Position());
+    EXPECT_GT(feet.y, 0.1f) << "the feet are in view, above the power buttons";
+    EXPECT_LT(head.y, 0.5f) << "the crosshair stays clear";
 }
 
 }

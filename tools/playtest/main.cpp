@@ -3,6 +3,7 @@
 // Exit 0 when it ran and nothing was wrong, 1 otherwise, 2 for bad use.
 
 #include "Battle.h"
+#include "BattleGallery.h"
 #include "ContentCheck.h"
 #include "Gallery.h"
 #include "Scenario.h"
@@ -60,7 +61,7 @@ int main(int argc, char** argv) {
     battle.add_option("--expect", expected, "Fails unless the outcome is one of these")
         ->check(CLI::IsMember({"victory", "defeat", "timeout"}));
     battle.add_option("--shots", battlePictures, "Where pictures of the battle go")->type_name("DIR");
-    CLI::App& gallery = *app.add_subcommand("gallery", "Writes a picture of every vehicle");
+    CLI::App& gallery = *app.add_subcommand("gallery", "Writes a picture of every vehicle, screen and battle");
     std::filesystem::path galleryFolder;
     gallery.add_option("DIR", galleryFolder, "Where the pictures go")->required();
 
@@ -74,8 +75,11 @@ int main(int argc, char** argv) {
     try {
         if (content)
             return Finish(Playtest::CheckContent(environment));
-        if (gallery)
-            return Finish(Playtest::WriteGallery(environment, galleryFolder));
+        if (gallery) {
+            nlohmann::json report = Playtest::WriteGallery(environment, galleryFolder);
+            report.update(Playtest::WriteBattleGallery(environment, galleryFolder));
+            return Finish(report);
+        }
         if (battle) {
             choice.Choose(battleName);
             choice.expected = expected;

@@ -70,6 +70,7 @@ void RCCCamera::Describe(TypeBuilder<RCCCamera>& type) {
     type.Field("desiredRotXOffset", &RCCCamera::desiredRotXOffset);
     type.Field("ZoomDamp", &RCCCamera::ZoomDamp);
     type.Field("ZoomDistance", &RCCCamera::ZoomDistance);
+    type.Field("FramedRise", &RCCCamera::FramedRise);
     type.Method("ForceSnap", &RCCCamera::ForceSnap);
 }
 
@@ -99,6 +100,8 @@ void RCCCamera::RegisterPlayer(Ref<Transform> vehicle) {
     playerCar = info && info->CameraPoint ? info->CameraPoint : vehicle;
     playerRigid = vehicle->GetOwner().Find<Body>();
     yaw = YawOf(*playerCar);
+    const float rise = playerCar->Position().y - vehicle->Position().y;
+    frameScale = FramedRise > 0 ? std::sqrt(std::max(1.0f, rise / FramedRise)) : 1;
     ForceSnap();
 }
 
@@ -108,8 +111,8 @@ void RCCCamera::ForceSnap() {
     if (!playerRigid)
         playerRigid = playerCar->GetOwner().FindInParents<Body>();
     const Vec3 at = playerCar->Position();
-    const Vec3 back = Yawed(YawOf(*playerCar)) * Vec3(0, 0, -distance);
-    GetTransform().SetPosition(at + back + Vec3(0, height, 0));
+    const Vec3 back = Yawed(YawOf(*playerCar)) * Vec3(0, 0, -distance * frameScale);
+    GetTransform().SetPosition(at + back + Vec3(0, height * frameScale, 0));
     GetTransform().LookAt(at + Vec3(0, heightOffset, 0));
     Vec3 euler = GetTransform().Euler();
     euler.z = 0;
@@ -123,7 +126,7 @@ void RCCCamera::OnFirstFrame() {
         if (Box* box = Box::Around(CrosshairCenter->GetOwner()))
             currentHeight = defaultHeight = box->ScreenRect().Center().y;
     defaultRotXOffset = currentRotXOffset = RotationOffset.x;
-    currentHitDistance = distance;
+    currentHitDistance = distance * frameScale;
     desiredHeight = static_cast<float>(GetWorld().Get<Screen>().Height() / 2);
 }
 
@@ -171,7 +174,7 @@ void RCCCamera::PlaceCrosshair(float crosshairHeight) {
 }
 
 void RCCCamera::Place(Quat turn) {
-    const Vec3 pivot = playerCar->Position() + Vec3(0, height, 0);
+    const Vec3 pivot = playerCar->Position() + Vec3(0, height * frameScale, 0);
     const bool zoomed = ZoomDistance != 0;
     const float rate = (zoomed ? ZoomDamp : UnzoomedRate) * DeltaTime();
     currentRotXOffset = Lerp(currentRotXOffset, zoomed ? desiredRotXOffset : defaultRotXOffset, rate);
@@ -181,7 +184,7 @@ void RCCCamera::Place(Quat turn) {
 
     const Vec3 ahead = turn * Axis::Forward;
     Vec3 direction = -ahead;
-    float reach = distance;
+    float reach = distance * frameScale;
     if (zoomed) {
         direction = ZoomDistance > 0 ? ahead : -ahead;
         reach = std::abs(ZoomDistance) - ZoomReachMargin;
@@ -191,6 +194,6 @@ void RCCCamera::Place(Quat turn) {
     if (hit)
         currentHitDistance = ZoomDistance > 0 ? ObstacleMargin - hit->distance : hit->distance - ObstacleMargin;
     else
-        currentHitDistance = Lerp(currentHitDistance, distance - ZoomDistance, rate);
+        currentHitDistance = Lerp(currentHitDistance, distance * frameScale - ZoomDistance, rate);
     GetTransform().SetPosition(pivot - ahead * currentHitDistance);
 }

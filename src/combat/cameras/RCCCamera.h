@@ -53,6 +53,11 @@ public:
     /// The active zoom level's distance forward; 0 when not zoomed.
     float ZoomDistance = 0;
 
+    /// How high above its vehicle's root the camera point of the vehicle that `distance` and `height` were chosen
+    /// for stands. A vehicle whose point stands higher, a walker of 6 m, is followed from as much further and
+    /// higher, so that it fills the view as that one does, feet and all. 0 follows every vehicle alike.
+    float FramedRise = 0;
+
     /// Shared by every camera of the kind, and reset when one starts.
     static inline float currentRotXOffset = 0;
 
@@ -82,5 +87,7 @@ private:
     void PlaceCrosshair(float crosshairHeight);
     void EventManager_OnTargetLocked(engine::Ref<engine::Transform> locked);
 
+    /// What `distance` and `height` are multiplied by for the present vehicle.
     float defaultRotXOffset = 0;
+    float frameScale = 1;
 };

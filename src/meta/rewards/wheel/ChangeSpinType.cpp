@@ -53,6 +53,9 @@ void ChangeSpinType::OnWake() {
     dailySpins = TermOr("Daily Spins/Daily Spins", "DAILY SPINS");
     if (IAPSpinBtnText)
         IAPSpinBtnText->SetText(dailySpins);
+    // The switch names the other wheel, so it opens naming the premium one.
+    if (ChangeWheelText)
+        ChangeWheelText->SetText(premiumSpins);
     if (IAPWheelScript && FreeWheelScript) {
         IAPWheelScript->SpinCurve = FreeWheelScript->SpinCurve;
         IAPWheelScript->UseAnimationCurve = FreeWheelScript->UseAnimationCurve;

@@ -1,0 +1,256 @@
+#include "BattleGallery.h"
+
+#include "Session.h"
+#include "combat/cameras/GameCamera.h"
+#include "combat/damage/Health.h"
+#include "combat/vehicles/Enemy.h"
+#include "core/data/Database.h"
+#include "core/data/PlayerShipData.h"
+#include "core/data/ShipObject.h"
+#include "core/events/EventManager.h"
+#include "engine/base/Log.h"
+#include "engine/content/Library.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Scenes.h"
+#include "flow/account/Account.h"
+#include "flow/loading/LoadInScenes.h"
+#include "flow/loading/LoadingScreen.h"
+#include "flow/menus/MenuManager.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Playtest {
+
+using namespace engine;
+
+namespace {
+
+constexpr double LongestLoad = 40;
+constexpr double MenuSettles = 1.2;
+
+/// In a fight the player's vehicle stands this far from the nearest enemy, facing it, firing, for that long.
+constexpr float FightDistance = 35;
+constexpr int Headings = 12;
+
+/// A mission whose enemies wait until the player has reached its places is driven to each at once, up to so many.
+constexpr int MostLegs = 3;
+constexpr double EnemyPatience = 12;
+constexpr double FightSeconds = 5;
+
+/// Missions are numbered from 1 without gaps in the scene names, but not every one has its scene yet.
+constexpr int MostMissions = 39;
+constexpr int MostSpecialMissions = 5;
+
+/// Drives the real game from its menu into each battle and back.
+class Photographer : public Object {
+public:
+    Photographer(const Environment& environment, std::filesystem::path folder)
+        : session(environment), folder(std::move(folder)) {
+        EventManager::OnRegisterDestination.Add(
+            this, std::function<void(Ref<Transform>)>([this](Ref<Transform> place) { destination = place; }));
+    }
+    Photographer(const Photographer&) = delete;
+    Photographer& operator=(const Photographer&) = delete;
+    ~Photographer() override { EventManager::OnRegisterDestination.RemoveAllOf(this); }
+
+    /// False, with an error, when the menu never came.
+    bool ReachMenu() {
+        const bool reached = session.RunUntil([&] { return InMenu(); }, LongestLoad);
+        if (!reached)
+            LogError("gallery: the menu scene never came");
+        session.RunSeconds(MenuSettles);
+        return reached;
+    }
+
+    void Screens() {
+        const Ref<Taldorin::UI::MenuManager> manager = Taldorin::UI::MenuManager::Instance();
+        if (!manager)
+            return LogError("gallery: the menu scene has no menu manager");
+        std::vector<std::string> ids;
+        for (const auto& menu : manager->Menus)
+            ids.push_back(menu.Id);
+        for (const std::string& id : ids) {
+            manager->OpenMenu(id, true, true);
+            session.RunSeconds(MenuSettles);
+            Shoot("screen_" + id);
+            manager->CloseAllMenus(false);
+            session.RunSeconds(MenuSettles);
+        }
+    }
+
+    /// Each vehicle that the player can own, in the first mission just after its start, as the camera follows it.
+    void Vehicles() {
+        const auto& tanks = Database::Instance().Tanks;
+        for (size_t index = 0; index < tanks.size(); ++index) {
+            const Ref<ShipObject> model = tanks[index].Prefab ? tanks[index].Prefab->Find<ShipObject>() : nullptr;
+            if (!model || !dynamic_cast<const PlayerShipData*>(model->ShipData.Get()))
+                continue;
+            Account::Instance().SetCurrentShipIndex(static_cast<int>(index));
+            if (!StartBattle(
+                    [] { LoadInScenes::Instance().SetCurrentMission(1), LoadInScenes::Instance().StartScenes(); }))
+                return;
+            session.RunSeconds(1);
+            Shoot("driving_" + tanks[index].ID);
+            BackToMenu();
+        }
+        Account::Instance().SetCurrentShipIndex(0);
+    }
+
+    void Battles() {
+        LoadInScenes& loader = LoadInScenes::Instance();
+        for (int mission = 1; mission <= MostMissions; ++mission)
+            if (Exists(fmt::format("Mission{}", mission)))
+                Fight(fmt::format("Mission{}", mission),
+                      [&] { loader.SetCurrentMission(mission), loader.StartScenes(); });
+        for (int mission = 1; mission <= MostSpecialMissions; ++mission)
+            if (Exists(fmt::format("SpecialMission{}", mission)))
+                Fight(fmt::format("SpecialMission{}", mission),
+                      [&] { loader.SetCurrentSpecialMission(mission), loader.StartScenesSpecial(); });
+        if (Exists("Endless"))
+            Fight("Endless", [&] { loader.LoadEndless(); });
+    }
+
+    int Pictures() const { return pictures; }
+
+private:
+    bool InMenu() {
+        World& world = session.GetWorld();
+        return world.GetScenes().IsLoaded("GUI") && !world.GetScenes().IsBusy() &&
+               Taldorin::UI::MenuManager::Instance();
+    }
+
+    bool Exists(const std::string& scene) { return session.GetWorld().GetLibrary().FindScene(scene) != nullptr; }
+
+    /// Loads a battle behind the loading screen and presses its start, as the player does at READY.
+    bool StartBattle(const std::function<void()>& load) {
+        load();
+        LoadInScenes& loader = LoadInScenes::Instance();
+        if (!session.RunUntil([&] { return loader.CanStartGame; }, LongestLoad)) {
+            LogError("gallery: a battle never became ready to start");
+            return false;
+        }
+        session.RunSeconds(1.5);
+        LoadingScreen::Instance().StartGame();
+        session.RunSeconds(1);
+        if (!session.GetWorld().FindByTag("Player")) {
+            LogError("gallery: a battle started without the player's vehicle");
+            BackToMenu();
+            return false;
+        }
+        return true;
+    }
+
+    void Fight(const std::string& name, const std::function<void()>& load) {
+        if (!StartBattle(load))
+            return;
+        World& world = session.GetWorld();
+        // Enemies may come in waves or by spawners a little after the start, or once the player has reached a place.
+        const Ref<SceneObject> player = world.FindByTag("Player");
+        for (int leg = 0; player && leg < MostLegs &&
+                          !session.RunUntil([&] { return static_cast<bool>(NearestEnemy()); }, EnemyPatience);
+             ++leg)
+            if (destination) {
+                player->GetTransform().SetPosition(destination->Position() + Axis::Up);
+                destination = nullptr;
+            }
+        if (const Ref<Enemy> enemy = NearestEnemy(); enemy && player)
+            FaceFrom(*player, *enemy);
+        for (double time = 0; time < FightSeconds; time += 0.5) {
+            EventManager::FireInput();
+            session.RunSeconds(0.5);
+        }
+        // Caught as the last shell lands.
+        EventManager::FireInput();
+        session.RunSeconds(0.25);
+        Shoot("battle_" + name);
+        BackToMenu();
+    }
+
+    /// Puts the player's vehicle within range of the enemy where nothing stands between them, facing it, with the
+    /// camera's aim on it, as a player who drove there would be.
+    void FaceFrom(SceneObject& player, const Enemy& foe) {
+        const Vec3 enemy = foe.GetTransform().Position();
+        World& world = session.GetWorld();
+        Physics& physics = world.Get<Physics>();
+        const LayerMask sight =
+            LayerMask::Of(world.GetLayers().Index("Default")) | LayerMask::Of(world.GetLayers().Index("Ground"));
+        const Vec3 start = Flat(player.GetTransform().Position() - enemy);
+        const float startYaw = std::atan2(start.x, start.z) * RadiansToDegrees;
+        for (int turn = 0; turn < Headings; ++turn) {
+            const Vec3 away = FromEuler({0, startYaw + turn * 360.0f / Headings, 0}) * Axis::Forward;
+            const Vec3 above = enemy + away * FightDistance + Axis::Up * 60.0f;
+            const std::optional<Hit> ground = physics.CastRay({above, -Axis::Up}, 120, sight);
+            if (!ground)
+                continue;
+            const Vec3 eye = ground->point + Axis::Up * 2.5f;
+            const Vec3 target = enemy + Axis::Up * 1.5f;
+            // Whatever the sight meets first must be the enemy itself.
+            const std::optional<Hit> seen = physics.CastRay({eye, Normalized(target - eye)}, FightDistance * 2);
+            const bool clear = seen && &seen->collider->GetTransform().Root() == &foe.GetTransform().Root();
+            if (!clear && turn + 1 < Headings)
+                continue;
+            player.GetTransform().SetPose(ground->point + Axis::Up * 0.5f, LookRotation(-away));
+            EventManager::RegisterPlayer(&player.GetTransform());
+            break;
+        }
+        session.RunSeconds(0.5);
+        if (const Ref<SceneObject> rig = world.FindByName("GameCamera"))
+            if (const Ref<GameCamera> camera = rig->Find<GameCamera>()) {
+                // The pitch that puts the enemy under the crosshair, as a drag up would.
+                const Vec3 view = enemy + Axis::Up - camera->GetTransform().Position();
+                const float down = std::atan2(-view.y, Length(Flat(view))) * RadiansToDegrees;
+                camera->CurrentMovementRotation.x =
+                    std::clamp(down - camera->RotationOffset.x, camera->MinYawAngle, camera->MaxYawAngle);
+            }
+    }
+
+    Ref<Enemy> NearestEnemy() {
+        const Ref<SceneObject> player = session.GetWorld().FindByTag("Player");
+        if (!player)
+            return nullptr;
+        const Vec3 from = player->GetTransform().Position();
+        Ref<Enemy> nearest;
+        for (const Ref<Enemy>& enemy : session.GetWorld().FindAll<Enemy>()) {
+            const Ref<Health> health = enemy->GetOwner().Find<Health>();
+            if (!health || !health->IsAlive() || enemy->GetOwner().Tag() == "Ally")
+                continue;
+            const Vec3 at = enemy->GetTransform().Position();
+            if (!nearest || SquaredLength(at - from) < SquaredLength(nearest->GetTransform().Position() - from))
+                nearest = enemy;
+        }
+        return nearest;
+    }
+
+    void BackToMenu() {
+        session.GetWorld().GetClock().SetScale(1);
+        EventManager::LoadMenu();
+        if (!session.RunUntil([&] { return InMenu() && !session.GetWorld().GetScenes().IsLoaded("Essentials"); },
+                              LongestLoad))
+            LogError("gallery: a battle never went back to the menu");
+        session.RunSeconds(MenuSettles);
+    }
+
+    void Shoot(const std::string& name) {
+        session.Screenshot(folder / (name + ".png"));
+        ++pictures;
+    }
+
+    Session session;
+    std::filesystem::path folder;
+    Ref<Transform> destination;
+    int pictures = 0;
+};
+
+}
+
+nlohmann::json WriteBattleGallery(const Environment& environment, const std::filesystem::path& folder) {
+    Photographer photographer(environment, folder);
+    if (photographer.ReachMenu()) {
+        photographer.Screens();
+        photographer.Vehicles();
+        photographer.Battles();
+    }
+    return {{"game_pictures", photographer.Pictures()}};
+}
+
+}
