@@ -33,13 +33,15 @@ constexpr float FightDistance = 35;
 constexpr int Headings = 12;
 
 /// A mission whose enemies wait until the player has reached its places is driven to each at once, up to so many.
-constexpr int MostLegs = 3;
-constexpr double EnemyPatience = 12;
+constexpr int MostLegs = 2;
+constexpr double EnemyPatience = 8;
 constexpr double FightSeconds = 5;
 
 /// Missions are numbered from 1 without gaps in the scene names, but not every one has its scene yet.
 constexpr int MostMissions = 39;
 constexpr int MostSpecialMissions = 5;
+constexpr int FirstWalkerMission = 29;
+constexpr int FirstWalker = 7;
 
 /// Drives the real game from its menu into each battle and back.
 class Photographer : public Object {
@@ -86,9 +88,10 @@ public:
             if (!model || !dynamic_cast<const PlayerShipData*>(model->ShipData.Get()))
                 continue;
             Account::Instance().SetCurrentShipIndex(static_cast<int>(index));
-            if (!StartBattle(
-                    [] { LoadInScenes::Instance().SetCurrentMission(1), LoadInScenes::Instance().StartScenes(); }))
-                return;
+            if (!StartBattle("driving_" + tanks[index].ID, [] {
+                    LoadInScenes::Instance().SetCurrentMission(1), LoadInScenes::Instance().StartScenes();
+                }))
+                continue;
             session.RunSeconds(1);
             Shoot("driving_" + tanks[index].ID);
             BackToMenu();
@@ -99,9 +102,13 @@ public:
     void Battles() {
         LoadInScenes& loader = LoadInScenes::Instance();
         for (int mission = 1; mission <= MostMissions; ++mission)
-            if (Exists(fmt::format("Mission{}", mission)))
+            if (Exists(fmt::format("Mission{}", mission))) {
+                // The later campaigns are fought in walkers, as the mission screen insists.
+                Account::Instance().SetCurrentShipIndex(mission >= FirstWalkerMission ? FirstWalker : 0);
                 Fight(fmt::format("Mission{}", mission),
                       [&] { loader.SetCurrentMission(mission), loader.StartScenes(); });
+            }
+        Account::Instance().SetCurrentShipIndex(0);
         for (int mission = 1; mission <= MostSpecialMissions; ++mission)
             if (Exists(fmt::format("SpecialMission{}", mission)))
                 Fight(fmt::format("SpecialMission{}", mission),
@@ -122,32 +129,49 @@ private:
     bool Exists(const std::string& scene) { return session.GetWorld().GetLibrary().FindScene(scene) != nullptr; }
 
     /// Loads a battle behind the loading screen and presses its start, as the player does at READY.
-    bool StartBattle(const std::function<void()>& load) {
+    bool StartBattle(const std::string& name, const std::function<void()>& load) {
         load();
         LoadInScenes& loader = LoadInScenes::Instance();
         if (!session.RunUntil([&] { return loader.CanStartGame; }, LongestLoad)) {
-            LogError("gallery: a battle never became ready to start");
+            LogError("gallery: {} never became ready to start", name);
             return false;
         }
         session.RunSeconds(1.5);
         LoadingScreen::Instance().StartGame();
-        session.RunSeconds(1);
+        RunUnharmed(1);
         if (!session.GetWorld().FindByTag("Player")) {
-            LogError("gallery: a battle started without the player's vehicle");
+            // Not lost to fire, which the vehicle is kept whole against: the battle bot tells why.
+            LogWarning("gallery: in {} the player's vehicle was gone a second after the start", name);
+            Shoot(name);
             BackToMenu();
             return false;
         }
         return true;
     }
 
+    /// Runs the battle with the player's vehicle kept whole, so that the picture shows the fight and not its end;
+    /// how a battle goes is the battle bot's to tell.
+    bool RunUnharmed(double seconds, const std::function<bool()>& until = {}) {
+        constexpr double Step = 0.1;
+        for (double time = 0; time < seconds; time += Step) {
+            if (until && until())
+                return true;
+            if (const Ref<SceneObject> player = session.GetWorld().FindByTag("Player"))
+                if (const Ref<Health> health = player->Find<Health>(); health && health->IsAlive())
+                    health->SetHealth(health->StartHealth);
+            session.RunSeconds(Step);
+        }
+        return until && until();
+    }
+
     void Fight(const std::string& name, const std::function<void()>& load) {
-        if (!StartBattle(load))
+        if (!StartBattle("battle_" + name, load))
             return;
         World& world = session.GetWorld();
         // Enemies may come in waves or by spawners a little after the start, or once the player has reached a place.
         const Ref<SceneObject> player = world.FindByTag("Player");
-        for (int leg = 0; player && leg < MostLegs &&
-                          !session.RunUntil([&] { return static_cast<bool>(NearestEnemy()); }, EnemyPatience);
+        for (int leg = 0;
+             player && leg < MostLegs && !RunUnharmed(EnemyPatience, [&] { return static_cast<bool>(NearestEnemy()); });
              ++leg)
             if (destination) {
                 player->GetTransform().SetPosition(destination->Position() + Axis::Up);
@@ -157,11 +181,11 @@ private:
             FaceFrom(*player, *enemy);
         for (double time = 0; time < FightSeconds; time += 0.5) {
             EventManager::FireInput();
-            session.RunSeconds(0.5);
+            RunUnharmed(0.5);
         }
         // Caught as the last shell lands.
         EventManager::FireInput();
-        session.RunSeconds(0.25);
+        RunUnharmed(0.25);
         Shoot("battle_" + name);
         BackToMenu();
     }
@@ -193,7 +217,7 @@ private:
             EventManager::RegisterPlayer(&player.GetTransform());
             break;
         }
-        session.RunSeconds(0.5);
+        RunUnharmed(0.5);
         if (const Ref<SceneObject> rig = world.FindByName("GameCamera"))
             if (const Ref<GameCamera> camera = rig->Find<GameCamera>()) {
                 // The pitch that puts the enemy under the crosshair, as a drag up would.
