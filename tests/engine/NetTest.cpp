@@ -2,6 +2,7 @@
 #include "engine/net/TcpClient.h"
 #include "support/WorldTest.h"
 
+#include <atomic>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -59,7 +60,7 @@ protected:
 /// A listener on this machine that answers each connection in one way.
 class Peer {
 public:
-    enum class Manner { Answers, SendsRubbish, StaysSilent };
+    enum class Manner { Answers, SendsRubbish, StaysSilent, Resets };
 
     explicit Peer(Manner manner) {
         listening = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -77,9 +78,13 @@ public:
                 Write(connection, "\n60000 23-02-25 12:34:56 00 0 0 448.6 UTC(NIST) *\n");
             else if (manner == Manner::SendsRubbish)
                 Write(connection, std::string(300, '\x7f'));
-            else
+            else if (manner == Manner::Resets) {
+                const linger abrupt{1, 0};
+                ::setsockopt(connection, SOL_SOCKET, SO_LINGER, &abrupt, sizeof(abrupt));
+            } else
                 std::this_thread::sleep_for(800ms);
             ::close(connection);
+            closed = true;
         });
     }
 
@@ -89,6 +94,7 @@ public:
     }
 
     int port = 0;
+    std::atomic<bool> closed = false;
 
 private:
     static void Write(int connection, const std::string& text) { (void)!::write(connection, text.data(), text.size()); }
@@ -147,6 +153,24 @@ TEST(TcpClientTest, ReadsWhatAPeerSendsWithinTheTime) {
         ASSERT_TRUE(client.Connect("localhost", peer.port, 2000ms)) << client.Error();
         EXPECT_EQ(client.ReadToEnd(300ms), each.reply);
     }
+}
+
+TEST(TcpClientTest, AConnectionThatThePeerResetHasNoStream) {
+    Peer answering(Peer::Manner::Answers);
+    TcpClient client(Loopback);
+    ASSERT_TRUE(client.Connect("127.0.0.1", answering.port, 2000ms));
+    EXPECT_TRUE(client.HasStream()) << "a peer that has said all and closed still leaves its words to read";
+    EXPECT_TRUE(client.ReadToEnd(300ms).has_value());
+
+    Peer resetting(Peer::Manner::Resets);
+    ASSERT_TRUE(client.Connect("127.0.0.1", resetting.port, 2000ms));
+    while (!resetting.closed)
+        std::this_thread::sleep_for(1ms);
+    std::this_thread::sleep_for(50ms);
+    EXPECT_FALSE(client.HasStream());
+    EXPECT_THAT(client.Error(), HasSubstr("reset"));
+    client.Close();
+    EXPECT_FALSE(client.HasStream());
 }
 
 TEST(TcpClientTest, ConnectsOnlyWhereThePolicyAllows) {

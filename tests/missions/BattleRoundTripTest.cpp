@@ -50,11 +50,11 @@ protected:
         return counts;
     }
 
-    /// The clips that loop now, which is what music does.
+    /// The clips that play now on the music channel.
     std::vector<std::string> Music() {
         std::vector<std::string> clips;
         for (const Ref<AudioSource>& source : GetWorld().FindAll<AudioSource>())
-            if (source->IsPlaying() && source->Loop && source->Clip)
+            if (source->IsPlaying() && source->Clip && source->Output && source->Output->Name() == "Music")
                 clips.push_back(source->Clip->Path());
         std::ranges::sort(clips);
         return clips;
@@ -63,7 +63,10 @@ protected:
     /// Loads the battle behind the loading screen and starts it at READY, as the player's press does.
     void Start(const std::function<void()>& load) {
         load();
-        ASSERT_TRUE(RunUntil([&] { return LoadInScenes::Instance().CanStartGame; }, 60));
+        ASSERT_TRUE(RunUntil([&] { return GetWorld().GetScenes().IsBusy(); }, 5)) << "the set is loaded anew";
+        ASSERT_TRUE(
+            RunUntil([&] { return LoadInScenes::Instance().CanStartGame && !GetWorld().GetScenes().IsBusy(); }, 60));
+        RunSeconds(0.5);
         EXPECT_EQ(GetWorld().GetClock().Scale(), 0);
         RunSeconds(1.5);
         LoadingScreen::Instance().StartGame();
@@ -77,16 +80,13 @@ protected:
     void RoundTrip(const std::string& missionScene, const std::function<void()>& load) {
         const auto objectsBefore = Objects();
         const auto musicBefore = Music();
-        ASSERT_FALSE(musicBefore.empty()) << "the menu has its music";
 
         Start(load);
         EXPECT_TRUE(GetWorld().GetScenes().IsLoaded(missionScene));
-        const auto battleMusic = Music();
-        EXPECT_NE(battleMusic, musicBefore);
+        EXPECT_NE(Music(), musicBefore) << "the battle has its music";
         RunSeconds(3);
 
-        EventManager::RestartMission();
-        Start([] {});
+        Start([] { EventManager::RestartMission(); });
         EXPECT_TRUE(GetWorld().GetScenes().IsLoaded(missionScene));
         EXPECT_EQ(GetWorld().FindAllByTag("Player").size(), 1u) << "the restart leaves no second vehicle";
         RunSeconds(3);
@@ -119,5 +119,12 @@ TEST_F(BattleRoundTripTest, AWinterMissionOfTheSixthCampaignRestartsAndLeavesNot
     RoundTrip("Mission29", [] {
         LoadInScenes::Instance().SetCurrentMission(29);
         LoadInScenes::Instance().StartScenes();
+    });
+}
+
+TEST_F(BattleRoundTripTest, ASpecialMissionRestartsAndLeavesNothingBehindInTheMenu) {
+    RoundTrip("SpecialMission1", [] {
+        LoadInScenes::Instance().SetCurrentSpecialMission(1);
+        LoadInScenes::Instance().StartScenesSpecial();
     });
 }

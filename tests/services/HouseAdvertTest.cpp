@@ -2,6 +2,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
 #include "services/adverts/HouseAdSettings.h"
+#include "services/adverts/HouseBanner.h"
 #include "services/adverts/tq_interstitial.h"
 #include "support/WorldTest.h"
 
@@ -154,4 +155,22 @@ TEST_F(HouseAdvertTest, RubbishRepliesAndForbiddenPicturesLeaveTheGameRunning) {
     tq_interstitial& advert = Place();
     ASSERT_TRUE(WaitFor([&] { return static_cast<bool>(GetWorld().FindByName("Shown")); }));
     EXPECT_EQ(advert.instImage->GetSprite()->Picture->Width(), HouseAdvert::PictureWidth);
+}
+
+TEST_F(HouseAdvertTest, ABannerShowsItsPictureOnItsScreenOnlyOnceThereIsOne) {
+    Place();
+    loadReply = fmt::format("<banner><packed>com.other.game</packed><image>http://127.0.0.1:{}/picture.png</image>"
+                            "<spotid>B</spotid><adid>3</adid><link>http://127.0.0.1:{}/store</link></banner>",
+                            port, port);
+    const auto& banner = Build<tq_banner>(R"(
+- name: Banner
+  Canvas: {}
+  Box: {Anchor: Fill}
+  tq_banner: {instImage: Picture}
+  children: [{name: Picture, active: false, Box: {Size: 100}, Image: {}}]
+)");
+    EXPECT_FALSE(GetWorld().FindByName("Banner/Picture")) << "nothing stands on the screen before a picture came";
+    ASSERT_TRUE(WaitFor([&] { return static_cast<bool>(GetWorld().FindByName("Banner/Picture")); }));
+    EXPECT_EQ(banner.instImage->GetSprite()->Picture->Width(), 8);
+    EXPECT_THAT(Requests(), testing::Contains(testing::StartsWith("/loadbannerrec.php?load=0&bid=com.taldorin.tanks")));
 }

@@ -83,6 +83,22 @@ bool TcpClient::Connect(const std::string& host, int port, std::chrono::millisec
     return socket >= 0;
 }
 
+bool TcpClient::HasStream() {
+    if (socket < 0) {
+        error = "Not connected";
+        return false;
+    }
+    int pending = 0;
+    socklen_t size = sizeof(pending);
+    if (::getsockopt(socket, SOL_SOCKET, SO_ERROR, &pending, &size) != 0)
+        pending = errno;
+    if (pending != 0) {
+        error = std::strerror(pending);
+        return false;
+    }
+    return true;
+}
+
 std::optional<std::string> TcpClient::ReadToEnd(std::chrono::milliseconds wait, size_t maxBytes) {
     if (socket < 0) {
         error = "Not connected";

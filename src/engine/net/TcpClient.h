@@ -23,6 +23,10 @@ public:
     bool Connect(const std::string& host, int port, std::chrono::milliseconds wait);
     bool IsConnected() const { return socket >= 0; }
 
+    /// Whether the connection can still carry a stream: a peer may have reset it since it was made, which leaves
+    /// an error on the socket. False, with the reason in Error, then and when not connected.
+    bool HasStream();
+
     /// Everything the peer sends until it closes the connection. Nothing, with the reason in Error, when the time
     /// passes first, the reply grows beyond `maxBytes` or reading fails.
     std::optional<std::string> ReadToEnd(std::chrono::milliseconds wait, size_t maxBytes = 64 * 1024);

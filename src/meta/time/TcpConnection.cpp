@@ -10,6 +10,10 @@ bool TcpConnection::Connect(const std::function<void(engine::TcpClient&)>& onStr
         error = FailedToConnectMessage;
         return false;
     }
+    if (!client.HasStream()) {
+        error = NoStreamMessage;
+        return false;
+    }
     onStream(client);
     return true;
 }

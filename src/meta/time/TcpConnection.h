@@ -10,12 +10,14 @@ namespace Taldorin::Services::Impl {
 class TcpConnection : public Api::IConnection {
 public:
     static constexpr const char* FailedToConnectMessage = "Failed to connect";
+    static constexpr const char* NoStreamMessage = "Couldn't get a network stream";
 
     TcpConnection(std::string hostName, int port, int waitMilliseconds, engine::NetworkPolicy policy);
 
     const std::string& Error() const override { return error; }
 
-    /// True when connected and the stream was handed on.
+    /// True when connected and the stream was handed on. A connection that the server reset before its stream
+    /// was taken counts as none.
     bool Connect(const std::function<void(engine::TcpClient&)>& onStream) override;
 
 private:

@@ -123,8 +123,11 @@ Routine HouseAdvert::ShowPicture(std::string url) {
     if (std::unique_ptr<Texture> decoded = request->DecodePicture())
         picture = std::move(decoded);
     sprite = std::make_unique<Sprite>(std::move(picture));
-    if (instImage)
+    if (instImage) {
         instImage->SetSprite(sprite.get());
+        // A banner's picture stays hidden on its screen until there is one to show.
+        instImage->GetOwner().SetActive(true);
+    }
 }
 
 void HouseAdvert::AskAdvertisingIdentifier() {

@@ -61,6 +61,7 @@ Routine HouseInterstitial::loadbanner(int start) {
         picture = Read(banner, "image");
     } catch (const Unusable& failure) {
         LogUnusable(failure);
+        OnNothingShown();
         co_return;
     }
     co_await ShowPicture(picture);

@@ -29,6 +29,9 @@ protected:
     virtual void OnTap() = 0;
     virtual void OnClosed() {}
 
+    /// A load that ended without an advert to show: a reply that could not be used.
+    virtual void OnNothingShown() {}
+
     /// Sizes the picture and the canvas for the screen, and hides the canvas.
     void LayOut();
 

@@ -48,6 +48,11 @@ std::string tq_interstitial::Base() const {
 
 void tq_interstitial::OnFirstFrame() {
     GetOwner().KeepAcrossScenes();
+    // The copy that a new visit to the menu brings makes its start as the first did; the older one, long closed,
+    // goes, or one would be added for every return from a battle.
+    if (kept && kept.Get() != this)
+        kept->GetOwner().Destroy();
+    kept = this;
     const int now = Now();
     LayOut();
     // Without a server no request leaves at all.
@@ -165,14 +170,21 @@ void tq_interstitialingame::OnFirstFrame() {
     GetOwner().KeepAcrossScenes();
     const int now = Now();
     LayOut();
+    // Each battle brings one; one that will show nothing goes at once, so that none are left behind.
     if (Base().empty())
-        return;
+        return GetOwner().Destroy();
     Preferences& saved = Preferences::Current();
     if (saved.GetInt("tqinstsecondtimepromo") == 1 || saved.GetInt("tqinstshowtimeoutpromo") < now) {
         LogInfo("{}", Url(Base(), Path(), {{"load", "0"}, {"bid", BundleIdSent()}, {"deviceid", DeviceIdSent()}}));
         StartRoutine(loadbanner(0));
-    } else
+    } else {
         saved.SetInt("tqinstsecondtimepromo", 1);
+        GetOwner().Destroy();
+    }
+}
+
+void tq_interstitialingame::OnNothingShown() {
+    GetOwner().Destroy();
 }
 
 void tq_interstitialingame::OnShown(const XmlElement& banner) {

@@ -30,6 +30,10 @@ protected:
     void ReadShared(const engine::XmlElement& banner, bool installCheck) override;
     void OnShown(const engine::XmlElement& banner) override;
     void OnTap() override;
+
+private:
+    /// The one that outlives the menu; each visit to the menu brings another.
+    static inline engine::Ref<tq_interstitial> kept;
 };
 
 /// An interstitial for the maker's own products, loaded at every start; it goes once closed.
@@ -81,7 +85,8 @@ protected:
     std::string Path() const override { return "/loadbanneringame.php"; }
     std::string BundleIdSent() const override;
     std::string DeviceIdSent() const override;
-    void AfterZero() override {}
+    void AfterZero() override { OnNothingShown(); }
+    void OnNothingShown() override;
     void OnShown(const engine::XmlElement& banner) override;
     void OnTap() override;
     void OnClosed() override;
