@@ -5,6 +5,7 @@
 #include "Battle.h"
 #include "ContentCheck.h"
 #include "Gallery.h"
+#include "Monkey.h"
 #include "Scenario.h"
 #include "app/Locations.h"
 #include "app/Options.h"
@@ -63,6 +64,9 @@ int main(int argc, char** argv) {
     CLI::App& gallery = *app.add_subcommand("gallery", "Writes a picture of every vehicle");
     std::filesystem::path galleryFolder;
     gallery.add_option("DIR", galleryFolder, "Where the pictures go")->required();
+    CLI::App& monkey = *app.add_subcommand("monkey", "Plays at random through menus and battles, to find faults");
+    double monkeyMinutes = 5;
+    monkey.add_option("--minutes", monkeyMinutes, "Minutes of game time")->check(CLI::PositiveNumber);
 
     if (const auto exit = Taldorin::ParseOrExit(app, argc, argv))
         return *exit;
@@ -76,6 +80,12 @@ int main(int argc, char** argv) {
             return Finish(Playtest::CheckContent(environment));
         if (gallery)
             return Finish(Playtest::WriteGallery(environment, galleryFolder));
+        if (monkey) {
+            Playtest::Session session(environment);
+            nlohmann::json report = Playtest::Monkey(session, environment.seed).Play(monkeyMinutes);
+            report["seed"] = environment.seed;
+            return Finish(report);
+        }
         if (battle) {
             choice.Choose(battleName);
             choice.expected = expected;
