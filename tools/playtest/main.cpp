@@ -6,6 +6,7 @@
 #include "BattleGallery.h"
 #include "ContentCheck.h"
 #include "Gallery.h"
+#include "Monkey.h"
 #include "Scenario.h"
 #include "app/Locations.h"
 #include "app/Options.h"
@@ -64,6 +65,9 @@ int main(int argc, char** argv) {
     CLI::App& gallery = *app.add_subcommand("gallery", "Writes a picture of every vehicle, screen and battle");
     std::filesystem::path galleryFolder;
     gallery.add_option("DIR", galleryFolder, "Where the pictures go")->required();
+    CLI::App& monkey = *app.add_subcommand("monkey", "Plays at random through menus and battles, to find faults");
+    double monkeyMinutes = 5;
+    monkey.add_option("--minutes", monkeyMinutes, "Minutes of game time")->check(CLI::PositiveNumber);
 
     if (const auto exit = Taldorin::ParseOrExit(app, argc, argv))
         return *exit;
@@ -78,6 +82,12 @@ int main(int argc, char** argv) {
         if (gallery) {
             nlohmann::json report = Playtest::WriteGallery(environment, galleryFolder);
             report.update(Playtest::WriteBattleGallery(environment, galleryFolder));
+            return Finish(report);
+        }
+        if (monkey) {
+            Playtest::Session session(environment);
+            nlohmann::json report = Playtest::Monkey(session, environment.seed).Play(monkeyMinutes);
+            report["seed"] = environment.seed;
             return Finish(report);
         }
         if (battle) {
