@@ -135,6 +135,18 @@ TEST_F(HudTest, DistancesRoundHalvesToTheEvenMetre) {
     EXPECT_EQ(icon.CurrentText()->Text(), "154 M");
 }
 
+TEST_F(HudTest, AMarkerThatHidesNearItsPointHidesItsDistanceToo) {
+    Build("{name: Post, ObjectiveIcon: {UIIconTemplate: /Hud/Marker, HideIcon: HideIcon, HideIconDistance: 25}}");
+    RunFrames();
+    auto& icon = *GetWorld().Find<Taldorin::Hud::ObjectiveIcon>();
+    icon.SetTextAlignment(Alignment::Bottem);
+    icon.SetUnit("M", 10);
+    EXPECT_FALSE(icon.Icon()->IsActive());
+    icon.SetUnit("M", 40);
+    EXPECT_TRUE(icon.Icon()->IsActive());
+    EXPECT_TRUE(icon.CurrentText()->GetOwner().IsActive());
+}
+
 TEST_F(HudTest, TheCrosshairLocksOnceOntoALivingEnemyAndLetsGoWhenItDies) {
     Transform& eye = Camera::Main(GetWorld())->GetTransform();
     std::vector<bool> locks;

@@ -218,6 +218,7 @@ nlohmann::json PlayBattle(Session& session, const BattleChoice& choice, const st
     const double gameSeconds = world->GetClock().Time() - start;
     bot.LetGo();
     if (outcome != "timeout") {
+        picture("outcome");
         session.RunSeconds(AfterTheEnd);
         picture("end");
     }

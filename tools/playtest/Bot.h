@@ -40,6 +40,8 @@ private:
         std::vector<engine::Ref<engine::Transform>> targets;
         std::vector<engine::Ref<engine::Transform>> protect;
         std::vector<engine::Vec3> territory;
+        /// A clock that wins when it runs out: the ground is to be held until then.
+        bool outlast = false;
     };
 
     struct Finger {
@@ -90,6 +92,10 @@ private:
     std::optional<engine::Vec3> plannedFor;
     engine::Ref<engine::Transform> aim;
     bool aimIsTarget = false;
+    engine::Ref<engine::Transform> engaged;
+    double engagedSince = 0;
+    float engagedHealth = 0;
+    double closingUntil = -1;
 
     /// Getting out of where the vehicle is wedged: backing until then, and the way it pushed and did not move.
     double backingUntil = -1;
