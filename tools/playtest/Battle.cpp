@@ -14,7 +14,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "flow/account/Account.h"
-#include "missions/Mission.h"
 #include "missions/endless/EndlessManager.h"
 
 #include <chrono>
@@ -169,7 +168,7 @@ nlohmann::json PlayBattle(Session& session, const BattleChoice& choice, const st
     const double start = world->GetClock().Time();
     double nextPicture = start;
     std::string outcome = "timeout";
-    bool sawMission = false, revived = false;
+    bool revived = false;
     const auto picture = [&](const std::string& name) {
         if (!pictures.empty())
             session.Screenshot(pictures / (name + ".png"));
@@ -204,13 +203,9 @@ nlohmann::json PlayBattle(Session& session, const BattleChoice& choice, const st
                 scenario.Do("tap WaveComplete/Card/Buttons/NextWave");
                 continue;
             }
-        } else if (const Ref<::Mission> mission = world->Find<::Mission>()) {
-            if (mission->IsActive())
-                sawMission = true;
-            else if (sawMission) {
-                outcome = mission->CurrentObjectiveIndex() >= mission->TotalObjectives() ? "victory" : "defeat";
-                break;
-            }
+        } else if (const std::optional<std::string> ended = bot.MissionOutcome()) {
+            outcome = *ended;
+            break;
         }
         bot.Act();
         session.RunFrames();

@@ -150,6 +150,19 @@ void Bot::LetGo() {
     tapFramesLeft = 0;
 }
 
+std::optional<std::string> Bot::MissionOutcome() {
+    const Ref<::Mission> mission = World().Find<::Mission>();
+    if (!mission)
+        return std::nullopt;
+    if (mission->IsActive()) {
+        sawMission = true;
+        return std::nullopt;
+    }
+    if (!sawMission)
+        return std::nullopt;
+    return mission->CurrentObjectiveIndex() >= mission->TotalObjectives() ? "victory" : "defeat";
+}
+
 Bot::Orders Bot::ReadOrders() {
     Orders orders;
     const Ref<::Mission> mission = World().Find<::Mission>();

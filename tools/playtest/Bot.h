@@ -29,6 +29,9 @@ public:
     /// Lifts every finger, as when the battle is over or a screen covers it.
     void LetGo();
 
+    /// "victory" or "defeat" once the battle's mission, seen running, has ended; nothing before.
+    std::optional<std::string> MissionOutcome();
+
     int Kills() const { return kills; }
     int StuckUnits() const { return static_cast<int>(stuck.size()); }
     int BossesSeen() const { return static_cast<int>(bosses.size()); }
@@ -73,6 +76,7 @@ private:
 
     Session& session;
     bool idle = false;
+    bool sawMission = false;
     int kills = 0;
     std::set<std::uint64_t> stuck;
     std::set<std::uint64_t> bosses;
