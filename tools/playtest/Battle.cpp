@@ -121,7 +121,12 @@ void Enter(Scenario& scenario, const BattleChoice& choice) {
         if (scenario.Holds("shown " + button + "/Active"))
             scenario.Do("tap " + button + "/Active");
         scenario.Do("wait 0.3");
-        scenario.Do(fmt::format("tap Difficulty/{}", DifficultyTabs[static_cast<size_t>(choice.difficulty)]));
+        const std::string tab =
+            fmt::format("Picker/Difficulty/{}", DifficultyTabs[static_cast<size_t>(choice.difficulty)]);
+        if (!scenario.Holds("shown " + tab))
+            throw std::runtime_error(fmt::format("the mission screen offers no {} for this mission",
+                                                 DifficultyTabs[static_cast<size_t>(choice.difficulty)]));
+        scenario.Do("tap " + tab);
         scenario.Do("wait 0.3");
         scenario.Do("tap Description/Start");
     }

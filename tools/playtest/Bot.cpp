@@ -59,7 +59,7 @@ constexpr double StuckSeconds = 20;
 constexpr float LookTravel = 170;
 
 /// Degrees off the target at which it fires; the crosshair's lock-on does the rest.
-constexpr float FireCone = 5;
+constexpr float FireCone = 1.2f;
 
 float Flat(Vec3 vector) {
     return std::sqrt(vector.x * vector.x + vector.z * vector.z);
@@ -434,7 +434,7 @@ void Bot::Look(const Transform& player) {
     const Vec2 step(std::clamp(error * 0.35f + change * 2.5f, -9.0f, 9.0f),
                     std::clamp(pitchError * 0.5f + pitchChange * 2.5f, -6.0f, 6.0f));
     const Vec2 rest(panel->min.x + panel->size.x * 0.5f, panel->min.y + panel->size.y * 0.55f);
-    if (std::abs(error) < 1.5f && std::abs(pitchError) < 1.5f) {
+    if (std::abs(error) < 0.4f && std::abs(pitchError) < 0.4f) {
         Lift(look);
         return;
     }
@@ -459,9 +459,13 @@ void Bot::Shoot(const Transform& player) {
         return;
     const Vec3 toward = aim->Position() - player.Position();
     const float error = Wrapped(HeadingOf(toward) - HeadingOf(camera->GetTransform().Forward()));
+    // Fired when the crosshair holds the target, or the camera is on it within a small cone.
     const Ref<Targetting> crosshair = World().Find<Targetting>();
-    const bool locked = crosshair && crosshair->CurrentTarget() && IsAlive(crosshair->CurrentTarget());
-    if (std::abs(error) < FireCone || (locked && std::abs(error) < 3 * FireCone))
+    bool locked = false;
+    if (crosshair)
+        for (Ref<Transform> part = crosshair->CurrentTarget(); part && !locked; part = part->Parent())
+            locked = part == aim;
+    if (locked || std::abs(error) < FireCone)
         Tap("Fire");
 }
 

@@ -101,18 +101,6 @@ nlohmann::json Scenario::Play(const std::filesystem::path& script) {
     return result;
 }
 
-void Scenario::PlayBattle(double seconds) {
-    Bot bot(session, false);
-    const double start = session.GetWorld().GetClock().Time();
-    while (!bot.MissionOutcome()) {
-        if (session.GetWorld().GetClock().Time() - start > seconds)
-            throw StepFailure(fmt::format("the battle is still on after {} s", seconds));
-        bot.Act();
-        session.RunFrames();
-    }
-    bot.LetGo();
-}
-
 void Scenario::Do(const std::string& line) {
     const Words words = SplitWords(line);
     if (!words.empty())
@@ -155,8 +143,6 @@ void Scenario::Step(const Words& words) {
         session.Screenshot(pictures / (Word(words, 1, "a name") + ".png"));
     else if (verb == "list")
         List();
-    else if (verb == "play")
-        PlayBattle(Number(words, 1, 600));
     else
         throw StepFailure(fmt::format("there is no step '{}'", verb));
 }

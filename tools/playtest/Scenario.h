@@ -22,8 +22,6 @@ namespace Playtest {
 ///     set KEY=VALUE                the same, with a value of settings.yaml changed from then on
 ///     screenshot NAME              a PNG of the screen in the pictures folder
 ///     list                         prints the visible controls and texts
-///     play [600]                   the bot plays the battle by touch until it is won or lost, failing after that
-///                                  many game seconds
 ///
 /// Conditions: `shown NAME`, `hidden NAME`, `text NAME "words"` (the object's visible text holds the words),
 /// `scene NAME` (loaded), `no scene NAME`, `saved KEY VALUE` (a plain saved value), `timescale N`.
@@ -55,7 +53,6 @@ private:
     void PressKey(const std::string& name, double seconds);
     void MoveClock(const std::string& amount);
     void List() const;
-    void PlayBattle(double seconds);
 
     Session& session;
     std::filesystem::path pictures;
