@@ -85,11 +85,19 @@ TEST_F(CampaignContentTest, TheBarnIsHeldOutAndClearedOrLostToTheAttackers) {
         ASSERT_TRUE(RunUntil([&] { return !GetWorld().FindAllByTag("Enemy").empty(); }, 30)) << "attackers come";
 
         if (held) {
-            ASSERT_TRUE(RunUntil([&] { return mission.CurrentObjectiveIndex() == 2; }, 91)) << "help arrives";
-            for (int round = 0; round < 8 && log.completes == 0; ++round) {
+            // Each attacker is destroyed as it comes, until help arrives and then until none is left.
+            const auto destroyAttackers = [&] {
                 for (const Ref<SceneObject>& enemy : GetWorld().FindAllByTag("Enemy"))
                     if (const Ref<Health> health = enemy->Find<Health>(); health && health->IsAlive())
                         health->TakeDamage(1e6f);
+            };
+            for (int second = 0; second < 95 && mission.CurrentObjectiveIndex() < 2; ++second) {
+                destroyAttackers();
+                RunSeconds(1);
+            }
+            ASSERT_EQ(mission.CurrentObjectiveIndex(), 2) << "help arrives";
+            for (int round = 0; round < 8 && log.completes == 0; ++round) {
+                destroyAttackers();
                 RunSeconds(1.5);
             }
             EXPECT_EQ(log.completes, 1) << "once the attackers that are left are destroyed";
