@@ -1,3 +1,4 @@
+#include "combat/cameras/GameCamera.h"
 #include "combat/damage/Health.h"
 #include "core/events/EventManager.h"
 #include "engine/render/Camera.h"
@@ -11,6 +12,7 @@
 #include "missions/hud/ObjectiveIcon.h"
 #include "missions/hud/PickupMessage.h"
 #include "missions/hud/Status.h"
+#include "missions/hud/Targetting.h"
 #include "support/WorldTest.h"
 
 using namespace engine;
@@ -151,10 +153,11 @@ TEST_F(HudTest, TheCrosshairLocksOnceOntoALivingEnemyAndLetsGoWhenItDies) {
     Transform& eye = Camera::Main(GetWorld())->GetTransform();
     std::vector<bool> locks;
     std::vector<bool> changes;
+    Object listener;
     EventManager::OnTargetLocked.Add(
-        Callback<void(Ref<Transform>)>(nullptr, [&](Ref<Transform> t) { locks.push_back(t != nullptr); }));
+        Callback<void(Ref<Transform>)>(&listener, [&](Ref<Transform> t) { locks.push_back(t != nullptr); }));
     EventManager::OnTargetChanged.Add(
-        Callback<void(Ref<Transform>)>(nullptr, [&](Ref<Transform> t) { changes.push_back(t != nullptr); }));
+        Callback<void(Ref<Transform>)>(&listener, [&](Ref<Transform> t) { changes.push_back(t != nullptr); }));
     const Vec3 ahead = eye.Position() + eye.Forward() * 40.0f;
     SceneObject& enemy = Build(fmt::format("{{name: Target, layer: Enemy, position: [{}, {}, {}], Health: "
                                            "{{StartHealth: 100}}, Body: {{Kinematic: true}}, "
@@ -171,4 +174,24 @@ TEST_F(HudTest, TheCrosshairLocksOnceOntoALivingEnemyAndLetsGoWhenItDies) {
     RunSeconds(0.1);
     EXPECT_FALSE(locks.back()) << "a dead target is let go";
     EXPECT_FALSE(hud->FindChild("Targetting/TargetHealth")->IsActive());
+}
+
+TEST_F(HudTest, WithAutoAimOffTheCrosshairLocksOnOnlyWhileTheCameraIsZoomed) {
+    EventManager::ToggleTargeting(false);
+    Transform& eye = Camera::Main(GetWorld())->GetTransform();
+    int locks = 0;
+    EventManager::OnTargetLocked.Add(
+        Callback<void(Ref<Transform>)>(nullptr, [&](Ref<Transform> t) { locks += t != nullptr; }));
+    GetWorld().FindByTag("GameCamera")->Find<GameCamera>()->ZoomDistance = 0;
+    const Vec3 ahead = eye.Position() + eye.Forward() * 40.0f;
+    Build(fmt::format("{{name: Target, layer: Enemy, position: [{}, {}, {}], Health: {{StartHealth: 100}}, Body: "
+                      "{{Kinematic: true}}, BoxCollider: {{Size: [8, 8, 8]}}}}",
+                      ahead.x, ahead.y, ahead.z));
+    RunSeconds(0.2);
+    EXPECT_EQ(locks, 0) << "not zoomed";
+
+    hud->FindChild("Targetting")->Find<Targetting>()->ResetTarget();
+    GetWorld().FindByTag("GameCamera")->Find<GameCamera>()->ZoomDistance = 6;
+    RunSeconds(0.1);
+    EXPECT_GE(locks, 1) << "zoomed, as the camera says";
 }
