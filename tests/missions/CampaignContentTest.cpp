@@ -1,3 +1,4 @@
+#include "combat/damage/Health.h"
 #include "core/events/EventManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -20,41 +21,101 @@ void DriveTo(World& world, const std::string& place) {
 
 }
 
-TEST_F(CampaignContentTest, TheFirstMissionRunsFromTheFarmRoadToVictory) {
+TEST_F(CampaignContentTest, TheFirstMissionIsWonAtTheFarmhouseAndLostToTheClock) {
+    for (const bool inTime : {true, false}) {
+        SCOPED_TRACE(inTime ? "in time" : "too late");
+        LoadScene("Level_Scene");
+        LoadScene("VictoryAnimation");
+        LoadScene("Mission1");
+        RunFrames(3);
+        auto& mission = *GetWorld().Find<Mission>();
+        ASSERT_EQ(log.titles.back(), "FIRST LIGHT AT MILL FARM");
+        ASSERT_EQ(mission.TotalObjectives(), 1);
+        EXPECT_FALSE(GetWorld().FindByName("Farmhouse")->FindChild("Marker")->IsActive())
+            << "the lesson shows the farmhouse's marker once it has taught looking about";
+
+        if (inTime) {
+            int victories = 0;
+            EventManager::OnMissionComplete.Add(&log, [&] { ++victories; });
+            DriveTo(GetWorld(), "Farmhouse");
+            ASSERT_TRUE(RunUntil([&] { return log.completes == 1; }, 2));
+            EXPECT_TRUE(GetWorld().FindByName("Victory")) << "the banner plays";
+            ASSERT_TRUE(RunUntil([&] { return victories == 1; }, 5)) << "and moves the battle on as it ends";
+        } else {
+            ASSERT_TRUE(RunUntil([&] { return log.fails == 1; }, 241));
+            EXPECT_EQ(log.completes, 1) << "only the earlier round was won";
+        }
+        for (const char* scene : {"Mission1", "VictoryAnimation", "Level_Scene"})
+            GetWorld().GetScenes().Unload(scene);
+        // As the next load of a battle does, after the result screen stopped time.
+        GetWorld().GetClock().SetScale(1);
+        RunFrames(2);
+    }
+}
+
+TEST_F(CampaignContentTest, TheSecondMissionIsWonByDestroyingTheTanksInTheWheat) {
     LoadScene("Level_Scene");
-    LoadScene("VictoryAnimation");
-    LoadScene("Mission1");
+    LoadScene("Mission2");
     RunFrames(3);
-    auto& mission = *GetWorld().Find<Mission>();
-    ASSERT_EQ(log.titles, std::vector<std::string>{"FIRST LIGHT AT MILL FARM"});
-    ASSERT_EQ(mission.TotalObjectives(), 3);
-
-    DriveTo(GetWorld(), "Crossroads");
-    ASSERT_TRUE(RunUntil([&] { return mission.CurrentObjectiveIndex() == 1; }, 2));
-
+    const auto& mission = *GetWorld().Find<Mission>();
+    ASSERT_EQ(log.titles, std::vector<std::string>{"TANKS IN THE WHEAT"});
+    ASSERT_TRUE(GetWorld().FindByName("Lesson")) << "with the shooting lesson";
     const auto& outposts = GetWorld().Find<MissionDestructibles>()->DestructibleItems();
     ASSERT_EQ(outposts.size(), 2u) << "Normal fields the Easy set";
     for (const auto& outpost : outposts)
         outpost->GetOwner().Find<Health>()->TakeDamage(1e6f);
-    EXPECT_EQ(mission.CurrentObjectiveIndex(), 2);
-
-    int victories = 0;
-    EventManager::OnMissionComplete.Add(&log, [&] { ++victories; });
-    DriveTo(GetWorld(), "Farmhouse");
-    ASSERT_TRUE(RunUntil([&] { return log.completes == 1; }, 2));
-    EXPECT_TRUE(GetWorld().FindByName("Victory")) << "the banner plays";
-    ASSERT_TRUE(RunUntil([&] { return victories == 1; }, 5)) << "and moves the battle on as it ends";
+    EXPECT_EQ(mission.CurrentObjectiveIndex(), 1);
+    EXPECT_EQ(log.completes, 1);
 }
 
-TEST_F(CampaignContentTest, TheSecondAndThirdMissionsBeginWithEveryPieceInPlace) {
-    LoadScene("Level_Scene");
-    for (const char* scene : {"Mission2", "Mission3"}) {
-        LoadScene(scene);
-        RunFrames(2);
-        const auto& mission = *GetWorld().Find<Mission>();
-        EXPECT_TRUE(mission.IsActive()) << scene;
-        EXPECT_GE(mission.TotalObjectives(), 3) << scene;
-        GetWorld().GetScenes().Unload(scene);
+TEST_F(CampaignContentTest, TheBarnIsHeldOutAndClearedOrLostToTheAttackers) {
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held ? "held" : "lost");
+        LoadScene("Level_Scene");
+        LoadScene("Mission3");
+        RunFrames(3);
+        auto& mission = *GetWorld().Find<Mission>();
+        ASSERT_EQ(log.titles.back(), "THE BARN AT HOLLOW FIELD");
+        ASSERT_EQ(mission.TotalObjectives(), 3);
+        // The tank that holds the barn outlasts the attackers' fire in this test.
+        Health& armour = *GetWorld().FindByTag("Player")->Find<Health>();
+        armour.SetStartHealth(1e7f);
+        DriveTo(GetWorld(), "Yard");
+        ASSERT_TRUE(RunUntil([&] { return mission.CurrentObjectiveIndex() == 1; }, 2));
+        ASSERT_TRUE(RunUntil([&] { return !GetWorld().FindAllByTag("Enemy").empty(); }, 30)) << "attackers come";
+
+        if (held) {
+            // Each attacker is destroyed as it comes, until help arrives and then until none is left.
+            const auto destroyAttackers = [&] {
+                for (const Ref<SceneObject>& enemy : GetWorld().FindAllByTag("Enemy"))
+                    if (const Ref<Health> health = enemy->Find<Health>(); health && health->IsAlive())
+                        health->TakeDamage(1e6f);
+            };
+            for (int second = 0; second < 95 && mission.CurrentObjectiveIndex() < 2; ++second) {
+                destroyAttackers();
+                RunSeconds(1);
+            }
+            ASSERT_EQ(mission.CurrentObjectiveIndex(), 2) << "help arrives";
+            for (int round = 0; round < 8 && log.completes == 0; ++round) {
+                destroyAttackers();
+                RunSeconds(1.5);
+            }
+            EXPECT_EQ(log.completes, 1) << "once the attackers that are left are destroyed";
+            EXPECT_EQ(log.fails, 0);
+        } else {
+            const Ref<SceneObject> attacker = GetWorld().FindAllByTag("Enemy").front();
+            const int before = log.fails;
+            ASSERT_TRUE(RunUntil(
+                [&] {
+                    attacker->GetTransform().SetPosition(GetWorld().FindByName("BarnYard")->GetTransform().Position());
+                    return log.fails > before;
+                },
+                20))
+                << "an attacker that holds the yard for fifteen seconds takes it";
+            EXPECT_EQ(mission.CurrentObjectiveIndex(), 1);
+        }
+        for (const char* scene : {"Mission3", "Level_Scene"})
+            GetWorld().GetScenes().Unload(scene);
         RunFrames(2);
     }
 }

@@ -1,3 +1,4 @@
+#include "combat/cameras/GameCamera.h"
 #include "combat/damage/Health.h"
 #include "core/events/EventManager.h"
 #include "engine/render/Camera.h"
@@ -11,6 +12,7 @@
 #include "missions/hud/ObjectiveIcon.h"
 #include "missions/hud/PickupMessage.h"
 #include "missions/hud/Status.h"
+#include "missions/hud/Targetting.h"
 #include "support/WorldTest.h"
 
 using namespace engine;
@@ -135,14 +137,27 @@ TEST_F(HudTest, DistancesRoundHalvesToTheEvenMetre) {
     EXPECT_EQ(icon.CurrentText()->Text(), "154 M");
 }
 
+TEST_F(HudTest, AMarkerThatHidesNearItsPointHidesItsDistanceToo) {
+    Build("{name: Post, ObjectiveIcon: {UIIconTemplate: /Hud/Marker, HideIcon: HideIcon, HideIconDistance: 25}}");
+    RunFrames();
+    auto& icon = *GetWorld().Find<Taldorin::Hud::ObjectiveIcon>();
+    icon.SetTextAlignment(Alignment::Bottem);
+    icon.SetUnit("M", 10);
+    EXPECT_FALSE(icon.Icon()->IsActive());
+    icon.SetUnit("M", 40);
+    EXPECT_TRUE(icon.Icon()->IsActive());
+    EXPECT_TRUE(icon.CurrentText()->GetOwner().IsActive());
+}
+
 TEST_F(HudTest, TheCrosshairLocksOnceOntoALivingEnemyAndLetsGoWhenItDies) {
     Transform& eye = Camera::Main(GetWorld())->GetTransform();
     std::vector<bool> locks;
     std::vector<bool> changes;
+    Object listener;
     EventManager::OnTargetLocked.Add(
-        Callback<void(Ref<Transform>)>(nullptr, [&](Ref<Transform> t) { locks.push_back(t != nullptr); }));
+        Callback<void(Ref<Transform>)>(&listener, [&](Ref<Transform> t) { locks.push_back(t != nullptr); }));
     EventManager::OnTargetChanged.Add(
-        Callback<void(Ref<Transform>)>(nullptr, [&](Ref<Transform> t) { changes.push_back(t != nullptr); }));
+        Callback<void(Ref<Transform>)>(&listener, [&](Ref<Transform> t) { changes.push_back(t != nullptr); }));
     const Vec3 ahead = eye.Position() + eye.Forward() * 40.0f;
     SceneObject& enemy = Build(fmt::format("{{name: Target, layer: Enemy, position: [{}, {}, {}], Health: "
                                            "{{StartHealth: 100}}, Body: {{Kinematic: true}}, "
@@ -159,4 +174,24 @@ TEST_F(HudTest, TheCrosshairLocksOnceOntoALivingEnemyAndLetsGoWhenItDies) {
     RunSeconds(0.1);
     EXPECT_FALSE(locks.back()) << "a dead target is let go";
     EXPECT_FALSE(hud->FindChild("Targetting/TargetHealth")->IsActive());
+}
+
+TEST_F(HudTest, WithAutoAimOffTheCrosshairLocksOnOnlyWhileTheCameraIsZoomed) {
+    EventManager::ToggleTargeting(false);
+    Transform& eye = Camera::Main(GetWorld())->GetTransform();
+    int locks = 0;
+    EventManager::OnTargetLocked.Add(
+        Callback<void(Ref<Transform>)>(nullptr, [&](Ref<Transform> t) { locks += t != nullptr; }));
+    GetWorld().FindByTag("GameCamera")->Find<GameCamera>()->ZoomDistance = 0;
+    const Vec3 ahead = eye.Position() + eye.Forward() * 40.0f;
+    Build(fmt::format("{{name: Target, layer: Enemy, position: [{}, {}, {}], Health: {{StartHealth: 100}}, Body: "
+                      "{{Kinematic: true}}, BoxCollider: {{Size: [8, 8, 8]}}}}",
+                      ahead.x, ahead.y, ahead.z));
+    RunSeconds(0.2);
+    EXPECT_EQ(locks, 0) << "not zoomed";
+
+    hud->FindChild("Targetting")->Find<Targetting>()->ResetTarget();
+    GetWorld().FindByTag("GameCamera")->Find<GameCamera>()->ZoomDistance = 6;
+    RunSeconds(0.1);
+    EXPECT_GE(locks, 1) << "zoomed, as the camera says";
 }

@@ -127,7 +127,7 @@ TEST_F(MissionScreensTest, TheSpecialScreenChoosesSpecialMissionsAtNormal) {
 TEST_F(MissionScreensTest, TheBriefingNamesTheMissionAndListsItsObjectives) {
     LoadScene("GUI");
     SceneObject& overlay = *GetWorld().FindByName("LoadingScreen")->FindChild("OverLay");
-    MissionBriefing::SetMissionLevel(2);
+    MissionBriefing::SetMissionLevel(3);
     LoadInScenes::Instance().isSpecialMission = false;
     overlay.SetActive(true);
     SceneObject& card = *overlay.FindChild("Briefing/Card");

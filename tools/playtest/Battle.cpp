@@ -14,7 +14,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "flow/account/Account.h"
-#include "missions/Mission.h"
 #include "missions/endless/EndlessManager.h"
 
 #include <chrono>
@@ -122,7 +121,12 @@ void Enter(Scenario& scenario, const BattleChoice& choice) {
         if (scenario.Holds("shown " + button + "/Active"))
             scenario.Do("tap " + button + "/Active");
         scenario.Do("wait 0.3");
-        scenario.Do(fmt::format("tap Difficulty/{}", DifficultyTabs[static_cast<size_t>(choice.difficulty)]));
+        const std::string tab =
+            fmt::format("Picker/Difficulty/{}", DifficultyTabs[static_cast<size_t>(choice.difficulty)]);
+        if (!scenario.Holds("shown " + tab))
+            throw std::runtime_error(fmt::format("the mission screen offers no {} for this mission",
+                                                 DifficultyTabs[static_cast<size_t>(choice.difficulty)]));
+        scenario.Do("tap " + tab);
         scenario.Do("wait 0.3");
         scenario.Do("tap Description/Start");
     }
@@ -169,7 +173,7 @@ nlohmann::json PlayBattle(Session& session, const BattleChoice& choice, const st
     const double start = world->GetClock().Time();
     double nextPicture = start;
     std::string outcome = "timeout";
-    bool sawMission = false, revived = false;
+    bool revived = false;
     const auto picture = [&](const std::string& name) {
         if (!pictures.empty())
             session.Screenshot(pictures / (name + ".png"));
@@ -204,13 +208,9 @@ nlohmann::json PlayBattle(Session& session, const BattleChoice& choice, const st
                 scenario.Do("tap WaveComplete/Card/Buttons/NextWave");
                 continue;
             }
-        } else if (const Ref<::Mission> mission = world->Find<::Mission>()) {
-            if (mission->IsActive())
-                sawMission = true;
-            else if (sawMission) {
-                outcome = mission->CurrentObjectiveIndex() >= mission->TotalObjectives() ? "victory" : "defeat";
-                break;
-            }
+        } else if (const std::optional<std::string> ended = bot.MissionOutcome()) {
+            outcome = *ended;
+            break;
         }
         bot.Act();
         session.RunFrames();
@@ -218,6 +218,7 @@ nlohmann::json PlayBattle(Session& session, const BattleChoice& choice, const st
     const double gameSeconds = world->GetClock().Time() - start;
     bot.LetGo();
     if (outcome != "timeout") {
+        picture("outcome");
         session.RunSeconds(AfterTheEnd);
         picture("end");
     }

@@ -34,6 +34,16 @@ constexpr double PathSeconds = 1.5;
 constexpr float FireRange = 140;
 constexpr float StandOff = 45;
 
+/// Firing this long at a target without harming it means that it cannot be hit from there: it closes in for a while.
+constexpr double FutileSeconds = 8;
+constexpr double ClosingSeconds = 10;
+
+/// An attacker this near the ground that is held is on it.
+constexpr float IntruderReach = 35;
+
+/// How far from ground that it holds it goes to meet attackers.
+constexpr float HoldingReach = 60;
+
 /// A corner of the way counts as passed this close.
 constexpr float CornerReach = 6;
 
@@ -49,7 +59,7 @@ constexpr double StuckSeconds = 20;
 constexpr float LookTravel = 170;
 
 /// Degrees off the target at which it fires; the crosshair's lock-on does the rest.
-constexpr float FireCone = 5;
+constexpr float FireCone = 1.2f;
 
 float Flat(Vec3 vector) {
     return std::sqrt(vector.x * vector.x + vector.z * vector.z);
@@ -79,8 +89,10 @@ bool IsAlive(const Ref<Transform>& unit) {
 bool InSight(World& world, Vec3 gun, const Ref<Transform>& unit) {
     const Vec3 at = unit->Position() + Vec3(0, 1.4f, 0);
     const LayerMask solid = world.GetLayers().Mask({"Default", "Ground", "Enemy", "Ally"});
-    const std::optional<Hit> hit = world.Get<Physics>().CastLine(gun, at, solid);
-    if (!hit || hit->distance > Length(at - gun) - 2)
+    const Vec3 toward = at - gun;
+    const std::optional<Hit> hit =
+        world.Get<Physics>().CastSphere({gun, Normalized(toward)}, 0.4f, Length(toward), solid);
+    if (!hit || hit->distance > Length(toward) - 2)
         return true;
     for (Ref<Transform> part = hit->transform; part; part = part->Parent())
         if (part == unit)
@@ -138,6 +150,19 @@ void Bot::LetGo() {
     tapFramesLeft = 0;
 }
 
+std::optional<std::string> Bot::MissionOutcome() {
+    const Ref<::Mission> mission = World().Find<::Mission>();
+    if (!mission)
+        return std::nullopt;
+    if (mission->IsActive()) {
+        sawMission = true;
+        return std::nullopt;
+    }
+    if (!sawMission)
+        return std::nullopt;
+    return mission->CurrentObjectiveIndex() >= mission->TotalObjectives() ? "victory" : "defeat";
+}
+
 Bot::Orders Bot::ReadOrders() {
     Orders orders;
     const Ref<::Mission> mission = World().Find<::Mission>();
@@ -168,6 +193,7 @@ Bot::Orders Bot::ReadOrders() {
                 orders.destination = record->Destination->Position();
             break;
         case ConditionType::DestroyTargets: members(*record, orders.targets); break;
+        case ConditionType::TimeLimit: orders.outlast |= record->SuccessOnZero; break;
         case ConditionType::ProtectTargets: members(*record, orders.protect); break;
         case ConditionType::EnableObjects:
             for (const Ref<SceneObject>& object : record->EnableObjects)
@@ -213,32 +239,9 @@ void Bot::Plan(const Transform& player) {
         return best;
     };
 
-    // Where to go: the objective's place first; else within reach of its targets, onto the ground to be held,
-    // beside whoever is to be kept alive, or at the nearest enemy.
-    goal.reset();
-    goalReach = 8;
-    const Ref<Transform> target = nearest(orders.targets, 1e9f);
-    const Ref<Transform> enemy = nearest(enemies, 1e9f);
-    if (orders.destination) {
-        goal = orders.destination;
-        goalReach = 4;
-    } else if (target) {
-        goal = target->Position();
-        goalReach = StandOff;
-    } else if (!orders.territory.empty()) {
-        goal = orders.territory.front();
-        goalReach = 10;
-    } else if (const Ref<Transform> ward = nearest(orders.protect, 1e9f)) {
-        goal = ward->Position();
-        goalReach = 20;
-    } else if (enemy) {
-        goal = enemy->Position();
-        goalReach = StandOff;
-    }
-
-    // What to shoot: a target of the objective in sight and reach, else the nearest enemy so. A target out of sight
-    // is closed in on until it comes into sight.
-    const Vec3 gun = here + Vec3(0, 2.2f, 0);
+    // What to shoot: a target of the objective in sight and reach, else the nearest enemy so.
+    const Ref<SceneObject> barrel = Player::GetBarrel();
+    const Vec3 gun = barrel ? barrel->GetTransform().Position() : here + Vec3(0, 2.2f, 0);
     const auto inSight = [&](const std::vector<Ref<Transform>>& units) {
         std::vector<Ref<Transform>> seen;
         for (const Ref<Transform>& unit : units)
@@ -250,8 +253,71 @@ void Bot::Plan(const Transform& player) {
     aimIsTarget = static_cast<bool>(aim);
     if (!aim)
         aim = nearest(inSight(enemies), FireRange);
-    if (target && !aimIsTarget && !orders.destination)
-        goalReach = 10;
+
+    // Shots that do not tell on the target, from where it stands, send it nearer for a while.
+    const Ref<Health> aimHealth = aim ? aim->GetOwner().Find<Health>() : nullptr;
+    if (aim != engaged || !aimHealth || aimHealth->CurrentHealth() < engagedHealth - 0.5f) {
+        engaged = aim;
+        engagedSince = Now();
+        engagedHealth = aimHealth ? aimHealth->CurrentHealth() : 0;
+    } else if (Now() - engagedSince > FutileSeconds) {
+        closingUntil = Now() + ClosingSeconds;
+        engagedSince = Now();
+    }
+
+    // Where to go: the objective's place first; else within sight and reach of its targets; onto the ground to be
+    // held while a clock runs out, going out to meet attackers that it cannot see from there; beside whoever is to be
+    // kept alive; or at the nearest enemy, as when attackers are to be cleared off.
+    goal.reset();
+    goalReach = 8;
+    const Ref<Transform> target = nearest(orders.targets, 1e9f);
+    const Ref<Transform> enemy = nearest(enemies, 1e9f);
+    const auto closeIn = [&](const Ref<Transform>& unit) {
+        goal = unit->Position();
+        goalReach = aim ? StandOff : 10;
+    };
+    if (orders.destination) {
+        goal = orders.destination;
+        goalReach = 4;
+    } else if (target) {
+        closeIn(target);
+    } else if (!orders.territory.empty() && orders.outlast) {
+        const Vec3 zone = orders.territory.front();
+        Ref<Transform> attacker;
+        float nearestToZone = HoldingReach * 2;
+        for (const Ref<Transform>& unit : enemies)
+            if (const float distance = Flat(unit->Position() - zone); distance < nearestToZone) {
+                attacker = unit;
+                nearestToZone = distance;
+            }
+        // One on the ground itself is the danger: it is fought at once, wherever it is.
+        if (attacker && nearestToZone < IntruderReach && (!aim || Flat(aim->Position() - zone) > IntruderReach)) {
+            aim = attacker;
+            goal = attacker->Position();
+            goalReach = 8;
+        } else if (attacker && !aim)
+            closeIn(attacker);
+        else {
+            goal = zone;
+            goalReach = 10;
+        }
+    } else if (const Ref<Transform> ward = nearest(orders.protect, 1e9f)) {
+        goal = ward->Position();
+        goalReach = 20;
+    } else if (enemy) {
+        closeIn(enemy);
+    }
+    if (aim && Now() < closingUntil && !orders.destination) {
+        goal = aim->Position();
+        goalReach = 12;
+    }
+    // Ground to be held is never left far behind: what comes onto it is what matters.
+    if (!orders.territory.empty() && orders.outlast && !orders.destination && !target && goal) {
+        const Vec3 zone = orders.territory.front();
+        const Vec3 out = *goal - zone;
+        if (Flat(out) > HoldingReach)
+            goal = zone + Normalized(Vec3(out.x, 0, out.z)) * HoldingReach;
+    }
 
     Navigation& navigation = World().Get<Navigation>();
     const bool moved = goal && (!plannedFor || Flat(*plannedFor - *goal) > 10);
@@ -368,7 +434,7 @@ void Bot::Look(const Transform& player) {
     const Vec2 step(std::clamp(error * 0.35f + change * 2.5f, -9.0f, 9.0f),
                     std::clamp(pitchError * 0.5f + pitchChange * 2.5f, -6.0f, 6.0f));
     const Vec2 rest(panel->min.x + panel->size.x * 0.5f, panel->min.y + panel->size.y * 0.55f);
-    if (std::abs(error) < 1.5f && std::abs(pitchError) < 1.5f) {
+    if (std::abs(error) < 0.4f && std::abs(pitchError) < 0.4f) {
         Lift(look);
         return;
     }
@@ -393,9 +459,13 @@ void Bot::Shoot(const Transform& player) {
         return;
     const Vec3 toward = aim->Position() - player.Position();
     const float error = Wrapped(HeadingOf(toward) - HeadingOf(camera->GetTransform().Forward()));
+    // Fired when the crosshair holds the target, or the camera is on it within a small cone.
     const Ref<Targetting> crosshair = World().Find<Targetting>();
-    const bool locked = crosshair && crosshair->CurrentTarget() && IsAlive(crosshair->CurrentTarget());
-    if (std::abs(error) < FireCone || (locked && std::abs(error) < 3 * FireCone))
+    bool locked = false;
+    if (crosshair)
+        for (Ref<Transform> part = crosshair->CurrentTarget(); part && !locked; part = part->Parent())
+            locked = part == aim;
+    if (locked || std::abs(error) < FireCone)
         Tap("Fire");
 }
 

@@ -29,6 +29,9 @@ public:
     /// Lifts every finger, as when the battle is over or a screen covers it.
     void LetGo();
 
+    /// "victory" or "defeat" once the battle's mission, seen running, has ended; nothing before.
+    std::optional<std::string> MissionOutcome();
+
     int Kills() const { return kills; }
     int StuckUnits() const { return static_cast<int>(stuck.size()); }
     int BossesSeen() const { return static_cast<int>(bosses.size()); }
@@ -40,6 +43,8 @@ private:
         std::vector<engine::Ref<engine::Transform>> targets;
         std::vector<engine::Ref<engine::Transform>> protect;
         std::vector<engine::Vec3> territory;
+        /// A clock that wins when it runs out: the ground is to be held until then.
+        bool outlast = false;
     };
 
     struct Finger {
@@ -71,6 +76,7 @@ private:
 
     Session& session;
     bool idle = false;
+    bool sawMission = false;
     int kills = 0;
     std::set<std::uint64_t> stuck;
     std::set<std::uint64_t> bosses;
@@ -90,6 +96,10 @@ private:
     std::optional<engine::Vec3> plannedFor;
     engine::Ref<engine::Transform> aim;
     bool aimIsTarget = false;
+    engine::Ref<engine::Transform> engaged;
+    double engagedSince = 0;
+    float engagedHealth = 0;
+    double closingUntil = -1;
 
     /// Getting out of where the vehicle is wedged: backing until then, and the way it pushed and did not move.
     double backingUntil = -1;

@@ -1,5 +1,6 @@
 #include "missions/hud/BoostButton.h"
 
+#include "combat/vehicles/MechPlayer.h"
 #include "core/audio/AudioManager.h"
 #include "core/events/EventManager.h"
 #include "engine/scene/SceneObject.h"
@@ -15,6 +16,25 @@ void BoostButton::Describe(TypeBuilder<BoostButton>& type) {
     type.Field("BoostImage", &BoostButton::BoostImage);
     type.Field("BoostSound", &BoostButton::BoostSound);
     type.Method("OnClick", &BoostButton::OnClick);
+}
+
+void BoostButton::OnWake() {
+    // Kept while the button is hidden, which is when it is needed.
+    EventManager::OnRegisterPlayer.Add(this, &BoostButton::EventManager_OnRegisterPlayer);
+}
+
+void BoostButton::OnFirstFrame() {
+    const Ref<SceneObject> player = Player::GetPlayer();
+    if (player)
+        EventManager_OnRegisterPlayer(&player->GetTransform());
+}
+
+void BoostButton::OnDestroyed() {
+    EventManager::OnRegisterPlayer.Remove(this, &BoostButton::EventManager_OnRegisterPlayer);
+}
+
+void BoostButton::EventManager_OnRegisterPlayer(Ref<Transform> player) {
+    GetOwner().SetActive(player && player->GetOwner().Find<MechPlayer>());
 }
 
 void BoostButton::OnEnabled() {

@@ -11,7 +11,8 @@ class UIButton;
 }
 
 /// The boost button of the walking vehicles: a press asks for a burst of speed, and the button rests for a while,
-/// its ring refilling, before it can be pressed again. The rest counts real time.
+/// its ring refilling, before it can be pressed again. The rest counts real time. It shows itself while the player's
+/// vehicle walks, and hides for one that rolls.
 class BoostButton : public engine::Component {
 public:
     float BoostDuration = 1;
@@ -24,10 +25,15 @@ public:
     void OnClick();
 
 protected:
+    void OnWake() override;
+    void OnFirstFrame() override;
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnDestroyed() override;
 
 private:
+    void EventManager_OnRegisterPlayer(engine::Ref<engine::Transform> player);
+
     engine::Routine EnableAfterRest(double seconds);
 
     engine::Ref<Taldorin::UI::UIButton> button;

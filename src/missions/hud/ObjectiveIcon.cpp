@@ -62,9 +62,9 @@ void ObjectiveIcon::SetUnit(const std::string& unit, float distance) {
     if (currentText)
         currentText->SetText(fmt::format("{} {}", static_cast<int>(std::nearbyint(distance)), unit));
     const bool far = distance > HideIconDistance;
+    // The whole screen icon goes, its distance text too.
     if (HideIcon == HideType::HideIcon && icon)
-        if (const Ref<Graphic> face = icon->Find<Graphic>())
-            face->SetEnabled(far);
+        icon->SetActive(far);
     if (HideIcon == HideType::HideUnitText && currentText)
         currentText->GetOwner().SetActive(far);
 }

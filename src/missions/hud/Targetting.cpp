@@ -1,5 +1,7 @@
 #include "missions/hud/Targetting.h"
 
+#include "combat/cameras/CameraZoom.h"
+#include "combat/cameras/GameCamera.h"
 #include "combat/damage/Health.h"
 #include "combat/vehicles/CharacterShip.h"
 #include "core/data/ShipDataObject.h"
@@ -112,7 +114,20 @@ Vec2 Targetting::CenterPoint() const {
     return Center ? Vec2(Center->GetTransform().Position()) : Vec2(0);
 }
 
+void Targetting::ReadZoom() {
+    // The game camera holds the zoom that its zoom control set; the crosshair keeps a copy for its lock-on.
+    if (!gameCamera)
+        if (const Ref<SceneObject> rig = GetWorld().FindByTag("GameCamera"))
+            gameCamera = rig->Find<GameCamera>();
+    if (!gameCamera)
+        return;
+    ZoomDistance = gameCamera->ZoomDistance;
+    if (const Ref<CameraZoom> zoom = gameCamera->GetOwner().Find<CameraZoom>())
+        zoomType = static_cast<ZoomType>(zoom->zoomtype);
+}
+
 void Targetting::OnPhysicsStep() {
+    ReadZoom();
     if (!mainCam)
         mainCam = Camera::Main(GetWorld());
     if (!mainCam)

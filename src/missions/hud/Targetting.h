@@ -9,13 +9,14 @@ class Camera;
 class Image;
 class Label;
 }
+class GameCamera;
 class Health;
 
 /// The battle's crosshair and target finder. Each physics step it looks along the line through the middle of the
 /// screen, colours the crosshair by what lies there, shows the target's name and a health bar that floats over it,
 /// and, with auto-aim on, tells the guns and the camera what to track and lock. It answers the weapons' questions of
 /// where the aim is on screen and what the target is. Its reach and its patience with a wandering aim shrink with
-/// the difficulty. The game camera moves the aim crosshair and writes the zoom here.
+/// the difficulty. The game camera moves the aim crosshair, and the zoom is read from it.
 class Targetting : public engine::Component {
 public:
     /// Comparable to the game camera's own kinds of zoom.
@@ -34,7 +35,7 @@ public:
     bool UseLockOn = true;
     bool UseZoomLockOn = true;
 
-    /// Written by the zoom control and the game camera; a distance of 0 means not zoomed.
+    /// Taken from the game camera and its zoom control each physics step; a distance of 0 means not zoomed.
     ZoomType zoomType = ZoomType::Hybrid;
     float ZoomDistance = 0;
 
@@ -56,6 +57,7 @@ protected:
 
 private:
     void ReadAutoAim();
+    void ReadZoom();
     bool FollowsTargets() const { return UseLockOn || (UseZoomLockOn && ZoomDistance != 0); }
     void SetColor(engine::Color color, bool bar);
     void ShowHealth(bool shown);
@@ -66,6 +68,7 @@ private:
     engine::Ref<engine::Transform> curTarget;
     engine::Ref<Health> curHealth;
     engine::Ref<engine::Camera> mainCam;
+    engine::Ref<GameCamera> gameCamera;
     engine::Ref<engine::Image> aim;
     float distance = 0;
     float targetSize = 0;
