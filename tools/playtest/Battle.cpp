@@ -112,6 +112,9 @@ void Enter(Scenario& scenario, const BattleChoice& choice) {
         const bool special = choice.kind == BattleChoice::Kind::Special;
         scenario.Do(special ? "tap SpecialMissions" : "tap Campaign");
         scenario.Do("wait 0.8");
+        // A screen's help opens by itself the first time.
+        if (scenario.Holds("shown Missions/Help/Close"))
+            scenario.Do("tap Missions/Help/Close");
         const std::string page = special ? "Operations1" : fmt::format("Episode{}", EpisodeOf(choice.number));
         const std::string button = fmt::format("Pages/{}/Mission{}", page, choice.number);
         for (int turn = 0; turn < 7 && !scenario.Holds("shown " + button); ++turn) {
