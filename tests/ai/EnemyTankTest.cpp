@@ -1,4 +1,5 @@
 #include "ai/BattleFixture.h"
+#include "ai/setup/SetAI.h"
 #include "ai/units/EnemyTankAI.h"
 #include "combat/damage/Health.h"
 #include "engine/behavior/BehaviorTrees.h"
@@ -56,6 +57,52 @@ TEST_F(EnemyTankTest, AStandardTankClosesInOnAPlayerWhoComesLaterThenCirclesAndF
     EXPECT_LT(farthest, 65);
     EXPECT_GT(swept, 2.0f) << "goes round the player";
     EXPECT_LT(health->CurrentHealth(), health->StartHealth) << "fires while it circles";
+}
+
+TEST_F(EnemyTankTest, AStandardTankTurnsOnWhoeverShootsIt) {
+    const Ref<SceneObject> player = PlacePlayer(-250, -330, 0);
+    const Ref<Health> health = player->Find<Health>();
+    health->StartHealth = 1e6f;
+    health->ResetHealth();
+    SceneObject& enemy = Place("Enemies/German_PanzerIV", -250, -200, 180);
+    SceneObject& sniper = Marker("Sniper", -150, -200);
+    RunSeconds(3);
+    Health& hull = *enemy.Find<Health>();
+    const auto shoot = [&] {
+        hull.lastAttacker = sniper.GetTransform();
+        hull.Damage(1);
+    };
+    shoot();
+    int frames = 0;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            if (++frames % 120 == 0)
+                shoot();
+            return FlatDistance(enemy, sniper.GetTransform().Position()) < 45;
+        },
+        30))
+        << "goes for the one who shoots it, at " << FlatDistance(enemy, sniper.GetTransform().Position()) << " m";
+}
+
+TEST_F(EnemyTankTest, ATankThatRunsIntoAWallBacksOffAndDrivesOnAgain) {
+    // The wall comes after the navigation mesh was made, so the path runs through it, as it would through a wreck.
+    SceneObject& tank = Place("Enemies/German_PanzerIII", -250, -240, 0, "SetAI: {aiType: Invader}");
+    SceneObject& goal = Marker("Goal", -250, -190);
+    tank.Find<SetAI>()->InvaderAttackPosition = goal.GetTransform();
+    Build(
+        fmt::format("{{name: Wall, position: [-250, {}, -225], BoxCollider: {{Size: [14, 4, 1], Center: [0, 2, 0]}}}}",
+                    GroundAt(-250, -225)));
+    EnemyTankAI& driver = *tank.Find<EnemyTankAI>();
+    float furthest = -1e9f;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            furthest = std::max(furthest, tank.GetTransform().Position().z);
+            return driver.Drivebackwards();
+        },
+        20))
+        << "reverses when its front meets the wall";
+    EXPECT_TRUE(RunUntil([&] { return tank.GetTransform().Position().z < furthest - 1; }, 5)) << "and backs off";
+    EXPECT_TRUE(RunUntil([&] { return !driver.Drivebackwards(); }, 10)) << "then drives on";
 }
 
 TEST_F(EnemyTankTest, TheDriverTurnsTheAgentsWishIntoThrottleSteeringAndBrake) {

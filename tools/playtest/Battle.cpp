@@ -181,7 +181,11 @@ nlohmann::json PlayBattle(Session& session, const BattleChoice& choice, const st
         if (!pictures.empty())
             session.Screenshot(pictures / (name + ".png"));
     };
-    while (world->GetClock().Time() - start < choice.limit) {
+    // Game time stands still while a screen is open; the frames shown count too, so that a battle stuck behind
+    // one still ends.
+    const double frameStart = world->GetClock().UnscaledTime();
+    while (world->GetClock().Time() - start < choice.limit &&
+           world->GetClock().UnscaledTime() - frameStart < choice.limit * 2) {
         const double now = world->GetClock().Time();
         if (!pictures.empty() && now >= nextPicture) {
             picture(fmt::format("battle-{:04.0f}", now - start));
@@ -202,6 +206,13 @@ nlohmann::json PlayBattle(Session& session, const BattleChoice& choice, const st
                     revived = true;
                 } else
                     scenario.Do("tap EmergencyRepair/Panel/Buttons/Decline");
+                continue;
+            }
+            // The loading screen comes back between waves and after the revive.
+            if (scenario.Holds("shown StartBattle")) {
+                bot.LetGo();
+                scenario.Do("wait 1.5");
+                scenario.Do("tap StartBattle");
                 continue;
             }
             if (scenario.Holds("shown WaveComplete/Card/Buttons/NextWave")) {
