@@ -12,13 +12,13 @@ void EnableObjectsCondition::Begin() {
     for (const auto& object : enableObjects)
         if (object)
             object->SetActive(true);
-    MissionEvents::OnClearEnableGameObjectsCondition.AddOnce(
+    MissionEvents::OnClearEnableObjectsCondition.AddOnce(
         this, &EnableObjectsCondition::MissionEvents_OnClearEnableObjectsCondition);
 }
 
 void EnableObjectsCondition::Stop() {
     ObjectiveCondition::Stop();
-    MissionEvents::OnClearEnableGameObjectsCondition.Remove(
+    MissionEvents::OnClearEnableObjectsCondition.Remove(
         this, &EnableObjectsCondition::MissionEvents_OnClearEnableObjectsCondition);
 }
 

@@ -184,7 +184,7 @@ void DefendTerritoryObjective::EventManager_OnEnemyKilled(Ref<Transform> unit) {
     if (Now() - lastSpawnTime > enemySpawnRate)
         lastSpawnTime = Now();
     if (defendComplete && currentWeight == 0)
-        MissionEvents::ClearEnableGameObjectsCondition();
+        MissionEvents::ClearEnableObjectsCondition();
 }
 
 void DefendTerritoryObjective::OccupationCheck() {
@@ -240,5 +240,5 @@ void DefendTerritoryObjective::MissionEvents_OnObjectiveComplete() {
 
 Routine DefendTerritoryObjective::ClearSoon() {
     co_await RealSeconds(ClearDelay);
-    MissionEvents::ClearEnableGameObjectsCondition();
+    MissionEvents::ClearEnableObjectsCondition();
 }
