@@ -89,7 +89,7 @@ double Mean(const std::vector<double>& values) {
 class Bench {
 public:
     Bench(const Environment& environment, const BenchChoice& choice)
-        : choice(choice), frames(choice.quick ? 30 : static_cast<int>(std::lround(choice.seconds / FrameSeconds))) {
+        : choice(choice), frames(static_cast<int>(std::lround(choice.seconds / FrameSeconds))) {
         const auto start = Stopwatch::now();
         session.emplace(environment);
         scenario.emplace(*session, ".");
@@ -107,7 +107,7 @@ public:
         facing = player.Forward();
         for (const int size : BattleSizes) {
             Grow(size);
-            RunSeconds(choice.quick ? 0.5 : MeetingSeconds, size == HeavyBattle);
+            RunSeconds(std::min(MeetingSeconds, choice.seconds), size == HeavyBattle);
             table.push_back({fmt::format("sim_ms_{}", size), fmt::format("{} vehicles", Living())});
             figures[fmt::format("sim_ms_{}", size)] = Rounded(Mean(TimeFrames(false)));
             if (size == HeavyBattle)
@@ -149,7 +149,7 @@ public:
         for (int battle = 0; battle < battles; ++battle) {
             EnterMission(battle % LastMission + 1, false);
             Play();
-            RunSeconds(choice.quick ? 0.5 : 3, false);
+            RunSeconds(std::min(3.0, choice.seconds), false);
             LeaveForMenu();
         }
         figures["rss_growth_mb"] = Rounded(MemoryMb("VmRSS:") - before, 1);

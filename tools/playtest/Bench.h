@@ -14,7 +14,7 @@ struct BenchChoice {
     double seconds = 10;
     /// Battles played after the heavy one while memory is watched.
     int battles = 30;
-    /// Only as much as shows that every figure is produced: one battle of each size, a few frames each.
+    /// One load and one further battle, for a short run that still gives every figure.
     bool quick = false;
 };
 

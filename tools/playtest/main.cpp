@@ -74,7 +74,9 @@ int main(int argc, char** argv) {
     Playtest::BenchChoice benchChoice;
     bench.add_option("--battles", benchChoice.battles, "Battles played while memory is watched")
         ->check(CLI::PositiveNumber);
-    bench.add_flag("--quick", benchChoice.quick, "Only shows that every figure is produced");
+    bench.add_option("--seconds", benchChoice.seconds, "Game seconds measured for each figure of a battle")
+        ->check(CLI::PositiveNumber);
+    bench.add_flag("--quick", benchChoice.quick, "Loads one mission and plays one further battle");
 
     if (const auto exit = Taldorin::ParseOrExit(app, argc, argv))
         return *exit;
