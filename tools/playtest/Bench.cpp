@@ -304,6 +304,8 @@ private:
         figures["draw_ms_p99"] = Rounded(Percentile(times, 0.99));
         figures["draw_calls"] = drawCalls;
         figures["rss_mb"] = Rounded(MemoryMb("VmHWM:"), 1);
+        if (!choice.picture.empty())
+            session->Screenshot(choice.picture);
         table.push_back({"draw_ms_median", fmt::format("{} vehicles, slowest frame {:.1f} ms", Living(),
                                                        *std::ranges::max_element(times))});
     }

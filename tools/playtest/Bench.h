@@ -16,6 +16,8 @@ struct BenchChoice {
     int battles = 30;
     /// One load and one further battle, for a short run that still gives every figure.
     bool quick = false;
+    /// Where a picture of the heavy battle goes, when one is wanted.
+    std::filesystem::path picture;
 };
 
 /// Measures the game on this machine, as a player would meet it, and prints a table of the figures on stdout. Gives

@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     bench.add_option("--seconds", benchChoice.seconds, "Game seconds measured for each figure of a battle")
         ->check(CLI::PositiveNumber);
+    bench.add_option("--shot", benchChoice.picture, "Where a picture of the heavy battle goes")->type_name("FILE");
     bench.add_flag("--quick", benchChoice.quick, "Loads one mission and plays one further battle");
 
     if (const auto exit = Taldorin::ParseOrExit(app, argc, argv))
