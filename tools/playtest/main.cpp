@@ -1,9 +1,11 @@
 // Drives the real game and its shipped content without a window, on a virtual clock and as fast as it can.
-// Its last line on stdout is one JSON object, which always holds `errors`, the number of errors logged.
+// Its last line on stdout is one JSON object, which holds `errors`, the number of errors logged; the bench's holds
+// its figures alone, and an error logged fails it all the same.
 // Exit 0 when it ran and nothing was wrong, 1 otherwise, 2 for bad use.
 
 #include "Battle.h"
 #include "BattleGallery.h"
+#include "Bench.h"
 #include "ContentCheck.h"
 #include "Gallery.h"
 #include "Monkey.h"
@@ -69,6 +71,15 @@ int main(int argc, char** argv) {
     double monkeyMinutes = 5;
     monkey.add_option("--minutes", monkeyMinutes, "Minutes of game time")->check(CLI::PositiveNumber);
 
+    CLI::App& bench = *app.add_subcommand("bench", "Measures the speed and memory of the game on this machine");
+    Playtest::BenchChoice benchChoice;
+    bench.add_option("--battles", benchChoice.battles, "Battles played while memory is watched")
+        ->check(CLI::PositiveNumber);
+    bench.add_option("--seconds", benchChoice.seconds, "Game seconds measured for each figure of a battle")
+        ->check(CLI::PositiveNumber);
+    bench.add_option("--shot", benchChoice.picture, "Where a picture of the heavy battle goes")->type_name("FILE");
+    bench.add_flag("--quick", benchChoice.quick, "Loads one mission and plays one further battle");
+
     if (const auto exit = Taldorin::ParseOrExit(app, argc, argv))
         return *exit;
 
@@ -79,6 +90,10 @@ int main(int argc, char** argv) {
     try {
         if (content)
             return Finish(Playtest::CheckContent(environment));
+        if (bench) {
+            std::cout << Playtest::RunBench(environment, benchChoice).dump() << std::endl;
+            return LoggedErrorCount() > 0 ? Failed : 0;
+        }
         if (gallery) {
             nlohmann::json report = Playtest::WriteGallery(environment, galleryFolder);
             report.update(Playtest::WriteBattleGallery(environment, galleryFolder));
