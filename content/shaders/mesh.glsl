@@ -74,6 +74,20 @@ void main() {}
 
 const vec3 Ember = vec3(1.0, 0.42, 0.08);
 
+#ifdef TEXTURED
+// A surface seen at a low angle stretches each pixel's footprint on its picture, and a read at the detail of the
+// footprint's long side blurs it. One finer level for each doubling of the stretch, up to four, keeps the ground as
+// sharp as four anisotropic reads would, at the price of one read, which a software driver can afford.
+float Sharpening(vec2 point) {
+    vec2 size = vec2(textureSize(picture, 0));
+    vec2 across = dFdx(point) * size;
+    vec2 down = dFdy(point) * size;
+    float longest = max(dot(across, across), dot(down, down));
+    float shortest = max(min(dot(across, across), dot(down, down)), 1e-8);
+    return -min(0.5 * log2(longest / shortest), 2.0);
+}
+#endif
+
 void main() {
     pixel = shadedColor;
 #ifdef SHADOWED
@@ -85,7 +99,7 @@ void main() {
         discard;
     pixel.rgb += Ember * max(1.0 - left * 14.0, 0.0) + addedColor;
 #elif defined(TEXTURED)
-    pixel = pixel * texture(picture, picturePoint) + vec4(addedColor, 0.0);
+    pixel = pixel * texture(picture, picturePoint, Sharpening(picturePoint)) + vec4(addedColor, 0.0);
 #endif
 }
 

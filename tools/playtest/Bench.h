@@ -9,7 +9,7 @@ namespace Playtest {
 /// How much of the benchmark to run.
 struct BenchChoice {
     /// The mission whose land and scene the heavy battle is fought in.
-    int mission = 2;
+    int mission = 1;
     /// Game seconds measured for each figure of a battle.
     double seconds = 10;
     /// Battles played after the heavy one while memory is watched.

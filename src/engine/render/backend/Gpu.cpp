@@ -4,8 +4,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/backend/NoisePicture.h"
 
-#include <GLES2/gl2ext.h>
-
 namespace engine {
 
 namespace {
@@ -47,9 +45,6 @@ std::vector<std::uint8_t> Premultiplied(const Texture& picture) {
 
 }
 
-/// How many reads a pixel of a surface at a low angle may take.
-constexpr float SurfaceAnisotropy = 4;
-
 Gpu::Gpu(const Library& library) : library(library) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDisable(GL_DITHER);
@@ -61,10 +56,7 @@ Gpu::Gpu(const Library& library) : library(library) {
     // Blending two mipmaps would double the cost of every read in software.
     for (const GLuint sampler : {GLuint{surfaceSampler}, GLuint{flatSampler}})
         glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    // Ground seen at a low angle would otherwise blur a few metres from the camera.
-    if (std::string_view(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)))
-            .find("GL_EXT_texture_filter_anisotropic") != std::string_view::npos)
-        glSamplerParameterf(surfaceSampler, GL_TEXTURE_MAX_ANISOTROPY_EXT, SurfaceAnisotropy);
+    // Nor does it read a surface seen at a low angle several times over: shaders/mesh.glsl keeps it sharp.
     glSamplerParameteri(flatSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(flatSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
