@@ -74,7 +74,7 @@ std::vector<ReachableControl> ReachableControls(World& world) {
             return true;
         if (const Ref<engine::Control> control = object.Find<engine::Control>(); control && !control->IsInteractable())
             return true;
-        found.push_back({object.Name(), Lower(object.Name() + " " + screen.ShownText(object)), shown->Center()});
+        found.push_back({object.Name(), Lower(object.Name() + " " + screen.ShownText(object)), shown->Center(), own});
         return true;
     });
     return found;

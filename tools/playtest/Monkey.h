@@ -16,6 +16,7 @@ struct ReachableControl {
     /// Its name and shown text, in small letters.
     std::string words;
     engine::Vec2 middle{0};
+    engine::Ref<engine::SceneObject> object;
 };
 
 std::vector<ReachableControl> ReachableControls(engine::World& world);

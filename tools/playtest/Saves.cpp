@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Interface.h"
 #include "missions/Mission.h"
 
 #include <nlohmann/json.hpp>
@@ -70,37 +71,61 @@ void EnterBattle(Session& session) {
         }
         bool Holds(const std::string& condition) const { return steps.Holds(condition); }
     } scenario{steps};
-    scenario.Do("wait until scene GUI 30");
-    scenario.Do("wait 2");
-    // Whatever opens by itself over the menu is put away, as a player would: with the back key, or else with the
-    // first button that closes it.
-    for (int tries = 0;; ++tries) {
-        try {
-            scenario.Do("tap Campaign");
-            break;
-        } catch (const std::exception&) {
-            if (tries == 8)
-                throw;
-        }
-        scenario.Do("key Escape");
-        scenario.Do("wait 1");
-        const std::vector<ReachableControl> controls = ReachableControls(session.GetWorld());
-        if (const auto closer = std::ranges::find_if(controls, PutsAway); closer != controls.end()) {
-            Input& input = session.GetWorld().Get<Input>();
-            input.FingerDown(1, closer->middle);
-            session.RunFrames(2);
-            session.GetWorld().Get<Input>().FingerUp(1, closer->middle);
+    // Whatever opens by itself over a control is put away as a player would: with the closest button that closes
+    // what covers it, or else with the back key.
+    const auto tap = [&](const std::string& name) {
+        for (int tries = 0;; ++tries) {
+            try {
+                return scenario.Do("tap " + name);
+            } catch (const std::exception&) {
+                if (tries == 8)
+                    throw;
+            }
+            World& world = session.GetWorld();
+            const Ref<SceneObject> target = world.FindByName(name);
+            const Interface& screen = world.Get<Interface>();
+            const std::optional<Rect> shown = target ? screen.VisibleRect(*target) : std::nullopt;
+            const std::vector<ReachableControl> closers = [&] {
+                std::vector<ReachableControl> all = ReachableControls(world);
+                std::erase_if(all, [](const ReachableControl& control) { return !PutsAway(control); });
+                return all;
+            }();
+            std::optional<Vec2> closer;
+            for (Ref<SceneObject> cover = shown ? screen.TouchableAt(shown->Center()) : nullptr; cover && !closer;
+                 cover = cover->Parent())
+                for (const ReachableControl& control : closers)
+                    if (control.object && (control.object == cover || control.object->IsUnder(*cover)))
+                        closer = control.middle;
+            Input& input = world.Get<Input>();
+            if (closer) {
+                input.FingerDown(1, *closer);
+                session.RunFrames(2);
+                session.GetWorld().Get<Input>().FingerUp(1, *closer);
+            } else
+                scenario.Do("key Escape");
             scenario.Do("wait 1");
         }
+    };
+    scenario.Do("wait until scene GUI 30");
+    scenario.Do("wait 2");
+    tap("Campaign");
+    // The mission screen opens at the furthest mission that the save allows; the first, always fought in a tank
+    // that the player has, is the one to go to.
+    scenario.Do("wait until shown Description/Start 10");
+    scenario.Do("wait 1.5");
+    for (int turn = 0; turn < 7 && !scenario.Holds("shown Pages/Episode1/Mission1"); ++turn) {
+        tap("Episode/Previous");
+        scenario.Do("wait 0.5");
     }
-    // The mission screen opens at the furthest mission that the save allows.
-    scenario.Do("wait 0.8");
-    scenario.Do("tap Difficulty/Normal");
+    if (scenario.Holds("shown Pages/Episode1/Mission1/Active"))
+        tap("Pages/Episode1/Mission1/Active");
     scenario.Do("wait 0.3");
-    scenario.Do("tap Description/Start");
+    tap("Difficulty/Normal");
+    scenario.Do("wait 0.3");
+    tap("Description/Start");
     scenario.Do("wait until shown StartBattle 60");
     scenario.Do("wait 1.5");
-    scenario.Do("tap StartBattle");
+    tap("StartBattle");
     const bool started = session.RunUntil(
         [&] {
             const Ref<::Mission> mission = session.GetWorld().Find<::Mission>();

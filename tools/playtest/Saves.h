@@ -12,7 +12,7 @@ namespace Playtest {
 /// with only that value spoilt, and goes by touch from the menu into a mission. Errors that the game logs
 /// about the spoilt value are expected and counted. Gives `keys`, `cases`, `errors` and `failures`, each failure with
 /// the value's name, the spoil and why.
-/// From the start of the game by touch into the campaign's furthest mission, under way; throws, saying where it
+/// From the start of the game by touch into the first mission, under way; throws, saying where it
 /// stopped, when it cannot. What opens by itself over the menu is put away first.
 void EnterBattle(Session& session);
 
