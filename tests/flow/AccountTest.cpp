@@ -84,3 +84,16 @@ TEST_F(AccountTest, SavedValuesThatNoLongerFitReadAsDefaults) {
     account.UnlockCommandor(2);
     EXPECT_THAT(account.UnlockedCommandors(), testing::ElementsAre(2));
 }
+
+TEST_F(AccountTest, AHugeOrNegativeSavedAmountIsBoundedSoThatARewardCannotOverflowIt) {
+    SecurePlayerPrefs::SetInt("HardCurrency", std::numeric_limits<int>::max());
+    SecurePlayerPrefs::SetInt("SoftCurrency", -50);
+    SecurePlayerPrefs::SetInt("Airstrike", std::numeric_limits<int>::max());
+    Account& account = Account::Instance();
+    EXPECT_EQ(account.SoftCurrency(), 0);
+    EXPECT_LT(account.SpecialPowerAmounts[SpecialType::Airstrike], std::numeric_limits<int>::max() / 2);
+    for (int reward = 0; reward < 3; ++reward)
+        account.SetHardCurrency(account.HardCurrency() + 1'000'000);
+    EXPECT_GT(account.HardCurrency(), 0);
+    EXPECT_LT(account.HardCurrency(), std::numeric_limits<int>::max() / 2);
+}

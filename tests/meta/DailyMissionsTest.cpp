@@ -129,15 +129,23 @@ TEST_F(DailyMissionsTest, StartingAMissionMarksTheBattleAsDailyBeforeItsScenesLo
 }
 
 TEST_F(DailyMissionsTest, ADamagedOrImpossibleSaveIsLoggedAndReplaced) {
-    const std::vector<std::pair<std::string, std::string>> cases = {{"tomorrow", "soon"},
-                                                                    {"tomorrow", "9999999999999999999"},
-                                                                    {"dailyMission1Number", "7"},
-                                                                    {"missionRerolls", "40"}};
-    for (const auto& [key, value] : cases) {
+    // A day that ends after the next midnight is what a clock set back leaves, which is warned of, not an error.
+    struct Case {
+        std::string key, value;
+        bool error = true;
+    };
+    const std::vector<Case> cases = {{"tomorrow", "soon"},
+                                     {"tomorrow", "9999999999999999999"},
+                                     {"tomorrow", DailyMissionsHandler::SaveDate(*Date::Of(2024, 5, 14)), false},
+                                     {"dailyMission1Number", "7"},
+                                     {"missionRerolls", "40"}};
+    for (const auto& [key, value, error] : cases) {
         SecurePlayerPrefs::SetString("tomorrow", DailyMissionsHandler::SaveDate(*Date::Of(2024, 5, 11)));
         SecurePlayerPrefs::SetString(key, value);
+        logLines.clear();
         DailyMissionsHandler& panel = Open();
-        EXPECT_THAT(TakeErrors(), testing::Not(testing::IsEmpty())) << key << "=" << value;
+        EXPECT_EQ(TakeErrors().empty(), !error) << key << "=" << value;
+        EXPECT_THAT(logLines, testing::Not(testing::IsEmpty())) << key << "=" << value;
         EXPECT_EQ(panel.End(), *Date::Of(2024, 5, 11)) << key;
         EXPECT_GE(panel.Rerolls(), 0);
         EXPECT_LE(panel.Rerolls(), 3);

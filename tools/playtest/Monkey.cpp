@@ -35,7 +35,7 @@ constexpr int MostFingers = 5;
 /// the way, and those that lead out of a battle.
 constexpr std::array LeadOn{"campaign", "special", "endless", "mission",  "active",
                             "chosen",   "start",   "deploy",  "continue", "battle"};
-constexpr std::array PutAway{"back", "close", "claim", "collect", "skip", "accept", "ok", "resume"};
+constexpr std::array PutAway{"back", "close", "later", "cancel", "claim", "collect", "skip", "accept", "ok", "resume"};
 constexpr std::array LeadOut{"pauze", "pause", "abort", "quit", "home", "menu", "continue", "yes", "back"};
 
 /// A battle lasts about this long before the monkey leans on the ways out.
@@ -60,6 +60,28 @@ bool Mentions(const std::string& text, const std::array<const char*, N>& words) 
     return std::ranges::any_of(words, [&](const char* word) { return text.find(word) != std::string::npos; });
 }
 
+}
+
+std::vector<ReachableControl> ReachableControls(World& world) {
+    std::vector<ReachableControl> found;
+    const Interface& screen = world.Get<Interface>();
+    world.Visit(Search::ActiveOnly, [&](SceneObject& object) {
+        const Ref<SceneObject> own(object);
+        if (FingerRouter::ControlOf(own) != own)
+            return true;
+        const std::optional<Rect> shown = screen.VisibleRect(object);
+        if (!shown || screen.ControlAt(shown->Center()) != own)
+            return true;
+        if (const Ref<engine::Control> control = object.Find<engine::Control>(); control && !control->IsInteractable())
+            return true;
+        found.push_back({object.Name(), Lower(object.Name() + " " + screen.ShownText(object)), shown->Center(), own});
+        return true;
+    });
+    return found;
+}
+
+bool PutsAway(const ReachableControl& control) {
+    return Mentions(control.words, PutAway);
 }
 
 Monkey::Monkey(Session& session, std::uint64_t seed) : session(session), random(seed) {}
@@ -116,44 +138,23 @@ void Monkey::Act() {
     Run(random.Range(0.05f, 0.6f));
 }
 
-std::vector<Monkey::Control> Monkey::Controls() {
-    std::vector<Control> found;
-    const Interface& screen = World().Get<Interface>();
-    World().Visit(Search::ActiveOnly, [&](SceneObject& object) {
-        const Ref<SceneObject> own(object);
-        if (FingerRouter::ControlOf(own) != own)
-            return true;
-        const std::optional<Rect> shown = screen.VisibleRect(object);
-        if (!shown || screen.ControlAt(shown->Center()) != own)
-            return true;
-        if (const Ref<engine::Control> control = object.Find<engine::Control>(); control && !control->IsInteractable())
-            return true;
-        const std::string words = Lower(object.Name() + " " + screen.ShownText(object));
-        found.push_back({object.Name(), shown->Center(),
-                         Mentions(words, LeadOn)    ? 12.f
-                         : Mentions(words, PutAway) ? 3.f
-                                                    : 1.f});
-        return true;
-    });
-    return found;
-}
-
 Vec2 Monkey::AnyPlace() {
     const Vec2 size = World().Get<Screen>().Size();
     return {random.Range(0.f, size.x), random.Range(0.f, size.y)};
 }
 
 void Monkey::TapControl() {
-    const std::vector<Control> controls = Controls();
+    const std::vector<ReachableControl> controls = Controls();
     if (controls.empty())
         return Press(AnyPlace(), 0, {});
     // In a long battle the ways out weigh most, elsewhere the ways on.
     const bool leaving = InBattle() && (frames - battleSince) * FrameSeconds > BattleSeconds;
     std::vector<float> weights;
     float total = 0;
-    for (const Control& control : controls) {
+    for (const ReachableControl& control : controls) {
+        const float onward = Mentions(control.words, LeadOn) ? 12.f : PutsAway(control) ? 3.f : 1.f;
         const bool out = Mentions(Lower(control.name), LeadOut);
-        total += weights.emplace_back(leaving ? (out ? 12.f : 1.f) : control.weight);
+        total += weights.emplace_back(leaving ? (out ? 12.f : 1.f) : onward);
     }
     float pick = random.Range(0.f, total);
     size_t chosen = 0;
@@ -179,7 +180,7 @@ void Monkey::Press(Vec2 place, double seconds, Vec2 move) {
 void Monkey::ManyFingers() {
     const int count = random.Range(2, MostFingers + 1);
     std::vector<Vec2> places;
-    const std::vector<Control> controls = Controls();
+    const std::vector<ReachableControl> controls = Controls();
     for (int finger = 0; finger < count; ++finger) {
         places.push_back(!controls.empty() && random.Value() < 0.5f ? random.Pick(controls).middle : AnyPlace());
         World().Get<Input>().FingerDown(FirstFinger + finger, places.back());
@@ -259,6 +260,8 @@ void Monkey::Run(double seconds) {
          frame > 0 && (frames < last || rescuing) && !failure; --frame) {
         session.RunFrames();
         ++frames;
+        if (frameWatcher)
+            frameWatcher(frames);
         if (World().IsQuitRequested()) {
             // A player who quits starts the game again.
             bot.reset();
@@ -295,7 +298,7 @@ void Monkey::Look() {
 
 std::string Monkey::Signature() {
     std::string written = ScreenName();
-    for (const Control& control : Controls())
+    for (const ReachableControl& control : Controls())
         written += " " + control.name;
     return written;
 }
@@ -326,7 +329,7 @@ void Monkey::Rescue() {
     Run(2);
     if (changed())
         return done();
-    for (const Control& control : Controls()) {
+    for (const ReachableControl& control : Controls()) {
         Press(control.middle, 0, {});
         Run(2);
         if (changed())

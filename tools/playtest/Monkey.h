@@ -10,6 +10,20 @@ namespace Playtest {
 
 class Bot;
 
+/// A control that a finger can reach now: visible, uncovered at its middle and not disabled.
+struct ReachableControl {
+    std::string name;
+    /// Its name and shown text, in small letters.
+    std::string words;
+    engine::Vec2 middle{0};
+    engine::Ref<engine::SceneObject> object;
+};
+
+std::vector<ReachableControl> ReachableControls(engine::World& world);
+
+/// True for a control that by its words puts away what stands in the way: a back, close or later button.
+bool PutsAway(const ReachableControl& control);
+
 /// Plays the game at random for a span of game time, to find what breaks: taps, held presses and drags on what is on
 /// the screen and anywhere else, several fingers at once, keys, losing the focus, going to the background, resizing
 /// the window and moving the device's clock. It taps the controls that lead on more often than the others, so that
@@ -27,17 +41,13 @@ public:
     /// `game_seconds`, `actions`, `restarts`, and `failed` with what went wrong.
     nlohmann::json Play(double minutes);
 
-private:
-    struct Control {
-        std::string name;
-        engine::Vec2 middle{0};
-        /// How much more often than others it is tapped on the way into a battle.
-        float weight = 1;
-    };
+    /// Called after each frame with the number of frames played.
+    void WatchFrames(std::function<void(long)> watcher) { frameWatcher = std::move(watcher); }
 
+private:
     engine::World& World() { return session.GetWorld(); }
     void Act();
-    std::vector<Control> Controls();
+    std::vector<ReachableControl> Controls() { return ReachableControls(World()); }
     engine::Vec2 AnyPlace();
     void TapControl();
     void Press(engine::Vec2 place, double seconds, engine::Vec2 move);
@@ -72,6 +82,7 @@ private:
     int restarts = 0;
     std::optional<std::string> failure;
     std::unique_ptr<Bot> bot;
+    std::function<void(long)> frameWatcher;
 };
 
 }

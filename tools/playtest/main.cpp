@@ -8,7 +8,9 @@
 #include "Bench.h"
 #include "ContentCheck.h"
 #include "Gallery.h"
+#include "Killed.h"
 #include "Monkey.h"
+#include "Saves.h"
 #include "Scenario.h"
 #include "app/Locations.h"
 #include "app/Options.h"
@@ -80,6 +82,22 @@ int main(int argc, char** argv) {
     bench.add_option("--shot", benchChoice.picture, "Where a picture of the heavy battle goes")->type_name("FILE");
     bench.add_flag("--quick", benchChoice.quick, "Loads one mission and plays one further battle");
 
+    CLI::App& saves = *app.add_subcommand(
+        "saves", "Spoils each value of a real save in turn and enters a battle on it; errors about it are expected");
+    Playtest::SaveSpoils spoils;
+    std::filesystem::path spoilPictures;
+    saves.add_option("--spoil", spoils.spoils, "Which spoils to try")
+        ->check(CLI::IsMember({"rubbish", "empty", "huge"}));
+    saves.add_option("--key", spoils.only, "Spoils only the value of that name");
+    saves.add_option("--minutes", spoils.minutes, "Minutes of random play that make the save")
+        ->check(CLI::PositiveNumber);
+    saves.add_option("--shots", spoilPictures, "Where a picture of each failure goes")->type_name("DIR");
+
+    CLI::App& killed =
+        *app.add_subcommand("killed", "Kills the game at random moments and starts it again on what it saved");
+    int kills = 10;
+    killed.add_option("--kills", kills, "How many times")->check(CLI::PositiveNumber);
+
     if (const auto exit = Taldorin::ParseOrExit(app, argc, argv))
         return *exit;
 
@@ -105,6 +123,14 @@ int main(int argc, char** argv) {
             report["seed"] = environment.seed;
             return Finish(report);
         }
+        if (saves) {
+            // Errors about the spoilt values are the game doing right; only a case that fails counts.
+            const nlohmann::json report = Playtest::SpoilSaves(environment, spoils, spoilPictures);
+            std::cout << report.dump() << std::endl;
+            return report.contains("failed") ? Failed : 0;
+        }
+        if (killed)
+            return Finish(Playtest::KillAndRestart(environment, kills));
         if (battle) {
             choice.Choose(battleName);
             choice.expected = expected;

@@ -65,6 +65,18 @@ bool EncryptedPrefs::HasKey(const std::string& key) {
     return Preferences::Current().HasKey(Encipher(CurrentCipher(), key));
 }
 
+std::optional<std::string> EncryptedPrefs::NameOf(const std::string& storedKey) {
+    // A plain name may happen to decipher; only one that enciphers back to itself is ours.
+    const Cipher& cipher = CurrentCipher();
+    try {
+        std::string name = cipher.Decrypt(storedKey);
+        if (cipher.Encrypt(name) == storedKey)
+            return name;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
 std::string EncryptedPrefs::GetString(const std::string& key, const std::string& defaultValue) {
     const Cipher& cipher = CurrentCipher();
     return Decipher(cipher, Preferences::Current().GetString(Encipher(cipher, key), Encipher(cipher, defaultValue)));

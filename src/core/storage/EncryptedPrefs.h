@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 /// The encrypted layer of the preferences: both a key's name and its value are stored enciphered, numbers as text.
@@ -14,6 +15,9 @@ public:
     static void InitializeFromSettings();
 
     static bool HasKey(const std::string& key);
+
+    /// The name of a stored entry that is an encrypted one; nothing for a plain entry.
+    static std::optional<std::string> NameOf(const std::string& storedKey);
     static std::string GetString(const std::string& key, const std::string& defaultValue = {});
 
     /// The default also stands in for a text that is no number.

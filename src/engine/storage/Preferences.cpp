@@ -25,6 +25,13 @@ Preferences& Preferences::Current() {
     return World::Current().Get<Preferences>();
 }
 
+std::vector<std::string> Preferences::Keys() const {
+    std::vector<std::string> keys;
+    for (const auto& entry : values)
+        keys.push_back(entry.first);
+    return keys;
+}
+
 void Preferences::Delete(const std::string& key) {
     changedKeys.insert(key);
     values.erase(key);

@@ -36,6 +36,7 @@ public:
     static Preferences& Current();
 
     bool HasKey(std::string_view key) const { return values.contains(key); }
+    std::vector<std::string> Keys() const;
     int GetInt(std::string_view key, int fallback = 0) const { return Get(key, fallback); }
     float GetFloat(std::string_view key, float fallback = 0) const { return Get(key, fallback); }
     std::string GetString(std::string_view key, std::string fallback = {}) const {

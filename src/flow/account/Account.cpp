@@ -36,6 +36,15 @@ T SavedEnum(const std::string& key, int fallback) {
     return static_cast<T>(saved >= 0 && saved < count ? saved : fallback);
 }
 
+/// The most that a balance or a stock holds, far above any that play reaches, so that adding a reward to one that a
+/// spoilt save makes huge cannot overflow.
+constexpr int MostOfAnything = 999'999'999;
+
+/// A saved amount is outside input: one below nothing or beyond the most reads as that bound.
+int SavedAmount(const std::string& key) {
+    return std::clamp(SecurePlayerPrefs::GetInt(key, 0), 0, MostOfAnything);
+}
+
 /// An index into a list of the database that no longer fits it reads as the first entry.
 int SavedIndex(const std::string& key, size_t count) {
     const int saved = SecurePlayerPrefs::GetInt(key, 0);
@@ -80,13 +89,13 @@ void Account::OnDisabled() {
 }
 
 void Account::SetHardCurrency(int value) {
-    hardCurrency = value;
+    hardCurrency = value = std::min(value, MostOfAnything);
     SecurePlayerPrefs::SetInt("HardCurrency", value);
     OnChanged.Raise();
 }
 
 void Account::SetSoftCurrency(int value) {
-    softCurrency = value;
+    softCurrency = value = std::min(value, MostOfAnything);
     SecurePlayerPrefs::SetInt("SoftCurrency", value);
     OnChanged.Raise();
 }
@@ -223,8 +232,8 @@ void Account::Load() {
     SetRotateSensitivity(Plain().GetFloat("RotateSensitivity"));
     SetMovementControls(SavedEnum<ThrottleType>("MovementControls", DefaultControl));
 
-    hardCurrency = SecurePlayerPrefs::GetInt("HardCurrency", 0);
-    softCurrency = SecurePlayerPrefs::GetInt("SoftCurrency", 0);
+    hardCurrency = SavedAmount("HardCurrency");
+    softCurrency = SavedAmount("SoftCurrency");
     const Database& database = Database::Instance();
     currentShipIndex = SavedIndex("CurrentShipIndex", database.Tanks.size());
     currentCommandorIndex = SavedIndex("CurrentCommandorIndex", database.Commanders.size());
@@ -236,7 +245,7 @@ void Account::Load() {
     currentFactionIndex = Plain().GetInt("CurrentFactionIndex", 0);
     currentFlag = SecurePlayerPrefs::GetString("CurrentFlag", "Default");
     for (const EnumMember& special : EnumMembers<SpecialType>())
-        SpecialPowerAmounts[static_cast<SpecialType>(special.value)] = SecurePlayerPrefs::GetInt(special.name, 0);
+        SpecialPowerAmounts[static_cast<SpecialType>(special.value)] = SavedAmount(special.name);
 }
 
 void Account::Save() {

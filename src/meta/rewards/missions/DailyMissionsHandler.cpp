@@ -145,7 +145,8 @@ void DailyMissionsHandler::OnWake() {
     if (!saved.empty() && !end)
         LogError("{}: the saved end of the day '{}' does not read; a new day begins", LogName(), saved);
     else if (end && *end > Tomorrow(currentTime)) {
-        LogError("{}: the saved end of the day lies beyond the next midnight; a new day begins", LogName());
+        // The device's clock was set back, which its owner may do; it is no fault of the save.
+        LogWarning("{}: the saved end of the day lies beyond the next midnight; a new day begins", LogName());
         end.reset();
     }
     if (!end) {
