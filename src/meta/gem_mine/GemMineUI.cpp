@@ -85,7 +85,8 @@ void GemMineUI::Repair() {
     const std::int64_t longest =
         (TimeTools::ProtectedTime::GetUTCTime() + Span::FromHours(static_cast<double>(MaxHours))).Ticks();
     if (record.Time > longest) {
-        LogError("{}: the saved cycle ends later than a whole cycle from now; it ends a cycle from now", LogName());
+        // The device's clock was set back, which its owner may do; it is no fault of the save.
+        LogWarning("{}: the saved cycle ends later than a whole cycle from now; it ends a cycle from now", LogName());
         record.Time = longest;
     }
     for (const int gem : record.Gems)
