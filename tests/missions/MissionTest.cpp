@@ -57,7 +57,7 @@ TEST_F(MissionTest, ObjectivesRunOneByOneToVictoryWithEveryConditionKind) {
     ASSERT_TRUE(RunUntil([&] { return mission.CurrentObjectiveIndex() == 2; }, 1));
     EXPECT_TRUE(GetWorld().FindByName("Spawner")->IsActive()) << "the third objective switches the spawner on";
 
-    MissionEvents::ClearEnableObjectsCondition();
+    MissionEvents::ClearEnableGameObjectsCondition();
     EXPECT_EQ(log.completes, 1);
     EXPECT_EQ(log.fails, 0);
     EXPECT_EQ(log.objectivesComplete, 2) << "the last objective announces the mission instead";
@@ -305,7 +305,7 @@ TEST_F(MissionTest, ADestroyedMissionLeavesNoConditionListening) {
     GetWorld().Find<Mission>()->GetOwner().Destroy();
     RunFrames();
     Kill("R1");
-    MissionEvents::ClearEnableObjectsCondition();
+    MissionEvents::ClearEnableGameObjectsCondition();
     RunFrames();
     EXPECT_EQ(log.completes, 0);
     EXPECT_EQ(log.fails, 0);

@@ -63,7 +63,7 @@ struct MissionLog : engine::Object {
         MissionEvents::OnMissionComplete.Add(this, [this] { ++completes; });
         MissionEvents::OnSpecialMissionComplete.Add(this, [this] { ++specialCompletes; });
         MissionEvents::OnMissionFail.Add(this, [this] { ++fails; });
-        MissionEvents::OnClearEnableObjectsCondition.Add(this, [this] { ++clears; });
+        MissionEvents::OnClearEnableGameObjectsCondition.Add(this, [this] { ++clears; });
         MissionEvents::OnRegisterMissionData.Add(
             this, [this](const MissionData& data) { titles.push_back(data.MissionTitle); });
     }

@@ -22,7 +22,7 @@ public:
     static inline GenericDelegate<const MissionData&> OnRegisterMissionData;
     static inline GenericDelegate<const MissionData&> OnRegisterspecialMissionData;
     static inline Event OnAbort;
-    static inline Event OnClearEnableObjectsCondition;
+    static inline Event OnClearEnableGameObjectsCondition;
 
     MissionEvents() = delete;
 
@@ -45,5 +45,5 @@ public:
     static void AbortMission() { OnAbort.Raise(); }
 
     /// The objective's kill goal is met, so its enable-objects condition may succeed.
-    static void ClearEnableObjectsCondition() { OnClearEnableObjectsCondition.Raise(); }
+    static void ClearEnableGameObjectsCondition() { OnClearEnableGameObjectsCondition.Raise(); }
 };

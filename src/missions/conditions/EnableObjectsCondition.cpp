@@ -12,13 +12,13 @@ void EnableObjectsCondition::Begin() {
     for (const auto& object : enableObjects)
         if (object)
             object->SetActive(true);
-    MissionEvents::OnClearEnableObjectsCondition.AddOnce(
+    MissionEvents::OnClearEnableGameObjectsCondition.AddOnce(
         this, &EnableObjectsCondition::MissionEvents_OnClearEnableObjectsCondition);
 }
 
 void EnableObjectsCondition::Stop() {
     ObjectiveCondition::Stop();
-    MissionEvents::OnClearEnableObjectsCondition.Remove(
+    MissionEvents::OnClearEnableGameObjectsCondition.Remove(
         this, &EnableObjectsCondition::MissionEvents_OnClearEnableObjectsCondition);
 }
 

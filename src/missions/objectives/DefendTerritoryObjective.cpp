@@ -184,7 +184,7 @@ void DefendTerritoryObjective::EventManager_OnEnemyKilled(Ref<Transform> unit) {
     if (Now() - lastSpawnTime > enemySpawnRate)
         lastSpawnTime = Now();
     if (defendComplete && currentWeight == 0)
-        MissionEvents::ClearEnableObjectsCondition();
+        MissionEvents::ClearEnableGameObjectsCondition();
 }
 
 void DefendTerritoryObjective::OccupationCheck() {
@@ -240,5 +240,5 @@ void DefendTerritoryObjective::MissionEvents_OnObjectiveComplete() {
 
 Routine DefendTerritoryObjective::ClearSoon() {
     co_await RealSeconds(ClearDelay);
-    MissionEvents::ClearEnableObjectsCondition();
+    MissionEvents::ClearEnableGameObjectsCondition();
 }

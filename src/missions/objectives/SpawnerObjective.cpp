@@ -154,7 +154,7 @@ void SpawnerObjective::EventManager_OnEnemyKilled(Ref<Transform> unit) {
     currentWeight -= static_cast<float>(found->EnemyWeight);
     spawnedEnemyData.erase(found);
     if (currentWeight == 0 && CompleteObjectiveOnKillsMade)
-        MissionEvents::ClearEnableObjectsCondition();
+        MissionEvents::ClearEnableGameObjectsCondition();
 }
 
 void SpawnerObjective::MissionEvents_OnObjectiveComplete() {
@@ -172,5 +172,5 @@ void SpawnerObjective::ScheduleClear() {
 Routine SpawnerObjective::ClearSoon() {
     co_await RealSeconds(ClearDelay);
     clearPending = false;
-    MissionEvents::ClearEnableObjectsCondition();
+    MissionEvents::ClearEnableGameObjectsCondition();
 }
