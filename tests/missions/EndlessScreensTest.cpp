@@ -1,5 +1,6 @@
 #include "core/data/Database.h"
 #include "core/data/PlayerShipData.h"
+#include "core/storage/SecurePlayerPrefs.h"
 #include "engine/platform/Social.h"
 #include "engine/scene/World.h"
 #include "engine/ui/text/Label.h"
@@ -122,6 +123,17 @@ TEST_F(EndlessScreensTest, TheRunsKillsGoToTheBoardOfTheVehiclePlayed) {
     EXPECT_EQ(social.BestScore("board_other"), 0);
     EXPECT_TRUE(board.FindChild("In")->IsActive());
     EXPECT_FALSE(board.FindChild("Out")->IsActive());
+}
+
+TEST_F(EndlessScreensTest, ARunInAVehicleWithoutABoardIsKeptAndPostedNowhere) {
+    Build(R"(
+- name: Board
+  LeaderboardHighscore: {PostScoreOnStart: true, LeaderboardIDs: [{TankType: None, LeaderBoardID: board_other}]}
+)");
+    RunFrames(3);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("EndlessKills"), EndlessManager::Instance->TotalWaveStats().Kills);
+    EXPECT_EQ(GetWorld().Get<Social>().BestScore("board_other"), 0);
+    EXPECT_THAT(logLines, testing::Not(testing::Contains(testing::HasSubstr("Post score success"))));
 }
 
 TEST_F(EndlessScreensTest, TheEndOfARunPostsToTheBoardsThatTheMenuShows) {

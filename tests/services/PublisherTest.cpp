@@ -177,9 +177,20 @@ TEST_F(PublisherTest, ThreeFreeRewardsADayEachBackTwelveHoursAfterItsUse) {
     EXPECT_EQ(button.rewards, 4);
 }
 
-TEST_F(PublisherTest, TheRatePromptComesAfterThreeWinsAndNeverAfterARating) {
+TEST_F(PublisherTest, TheRatePromptComesAfterThreeWinsClosesOnEscapeAndNeverAfterARating) {
     const std::string prompt = "[{name: Rater, RateScreen: {Screen: Prompt}}, {name: Prompt, active: false}]";
     Saved().SetInt("AskToRate", 3);
+    Build(prompt);
+    EXPECT_TRUE(GetWorld().FindByName("Prompt"));
+    Input& keys = GetWorld().Get<Input>();
+    keys.KeyDown(Key::Escape);
+    RunFrames();
+    keys.KeyUp(Key::Escape);
+    RunFrames();
+    EXPECT_FALSE(GetWorld().FindByName("Prompt")) << "Escape closes it unanswered";
+    EXPECT_EQ(Saved().GetInt("AskToRate"), 3);
+
+    Restart();
     Build(prompt);
     EXPECT_TRUE(GetWorld().FindByName("Prompt"));
     GetWorld().FindByName("Rater")->Find<RateScreen>()->NotNow();

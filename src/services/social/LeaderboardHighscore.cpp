@@ -79,10 +79,12 @@ void LeaderboardHighscore::PostScore() {
         SecurePlayerPrefs::SetInt("EndlessKills", kills);
         LogInfo("!social.localuser.authenticated");
     }
-    if (!board || board->empty())
-        LogError("Leaderboard ID is empty!");
-    social.ReportScore(kills, board.value_or(""),
-                       {this, [](bool success) { LogInfo("Post score success: {}", success); }});
+    // Some vehicles have no board of their own: their runs are kept here and posted nowhere.
+    if (!board || board->empty()) {
+        LogInfo("No leaderboard for this vehicle");
+        return;
+    }
+    social.ReportScore(kills, *board, {this, [](bool success) { LogInfo("Post score success: {}", success); }});
 }
 
 void LeaderboardHighscore::LogIn() {

@@ -1,5 +1,6 @@
 #include "services/social/RateScreen.h"
 
+#include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -21,6 +22,11 @@ void RateScreen::OnWake() {
         return;
     if (saved.GetInt("AskToRate", 0) >= MissionsBeforeAsking && Screen)
         Screen->SetActive(true);
+}
+
+void RateScreen::OnFrame() {
+    if (Screen && Screen->IsActive() && GetWorld().Get<Input>().WentUp(Key::Escape))
+        Close();
 }
 
 void RateScreen::Rate() {

@@ -3,7 +3,7 @@
 #include "engine/scene/Component.h"
 
 /// Asks the player to rate the game after every third won mission, until the player either rates it or says not now
-/// again.
+/// again. Escape closes the prompt unanswered, as it closes any dialog, and it asks again the next time.
 class RateScreen : public engine::Component {
 public:
     static constexpr int MissionsBeforeAsking = 3;
@@ -21,4 +21,5 @@ public:
 
 protected:
     void OnWake() override;
+    void OnFrame() override;
 };
