@@ -1,0 +1,10 @@
+# What `cmake --install` puts under the prefix: the program, its content with the baked art beside it in
+# share/taldorin-tanks (where the program looks first), and the desktop's entry and icon.
+
+include(GNUInstallDirs)
+
+install(TARGETS taldorin-tanks RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/content/ ${TALDORIN_BAKED_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/taldorin-tanks)
+install(FILES ${CMAKE_SOURCE_DIR}/cmake/taldorin-tanks.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${TALDORIN_BAKED_DIR}/pictures/ui/icon.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps
+    RENAME taldorin-tanks.png)
