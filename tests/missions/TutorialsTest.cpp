@@ -67,8 +67,10 @@ TEST_F(TutorialsTest, TheShootingLessonLendsPowersAndGivesBackOnlyWhatItTookWith
 }
 
 TEST_F(TutorialsTest, AMenuOverlayOpensItselfTheFirstTimeOnlyAndNamesShareTheirMark) {
-    const char* overlay = R"({name: Help, active: false, TutorialUI: {Menus: [One, Two]},
-                             children: [{name: One, Box: {}}, {name: Two, Box: {}}]})";
+    const char* overlay = R"({name: Help, active: false,
+                             TutorialUI: {Menus: [One, Two], NextButton: Next, CancelButtons: [Close]},
+                             children: [{name: One, Box: {}}, {name: Two, Box: {}},
+                                        {name: Next, Box: {}, UIButton: {}}, {name: Close, Box: {}, UIButton: {}}]})";
     SceneObject& first = Build(overlay);
     first.SetActive(true);
     Taldorin::UI::TutorialUI& help = *first.Find<Taldorin::UI::TutorialUI>();
@@ -78,6 +80,10 @@ TEST_F(TutorialsTest, AMenuOverlayOpensItselfTheFirstTimeOnlyAndNamesShareTheirM
     help.Next();
     EXPECT_FALSE(help.Active()) << "after the last page it closes";
     EXPECT_FALSE(first.FindChild("One")->IsActive());
+    EXPECT_FALSE(first.FindChild("Next")->IsActive()) << "the overlay's arrows go with it";
+    EXPECT_FALSE(first.FindChild("Close")->IsActive());
+    help.ShowTutorial(true);
+    EXPECT_TRUE(first.FindChild("Close")->IsActive());
 
     SceneObject& second = Build(overlay);
     second.SetActive(true);

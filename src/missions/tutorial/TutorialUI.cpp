@@ -50,7 +50,19 @@ void TutorialUI::ShowTutorial(bool show) {
         SetButtonStateToAll(ButtonState::HideButton, false);
         DisableAllMenus();
     }
+    ShowControls(show);
     active = show;
+}
+
+void TutorialUI::ShowControls(bool show) {
+    // The arrows and the close button belong to the overlay, not to the menu under it: they go with the pages.
+    if (NextButton)
+        NextButton->GetOwner().SetActive(show);
+    if (PreviousButton)
+        PreviousButton->GetOwner().SetActive(show);
+    for (const Ref<UIButton>& button : CancelButtons)
+        if (button)
+            button->GetOwner().SetActive(show);
 }
 
 void TutorialUI::Next() {

@@ -29,6 +29,8 @@ protected:
     void OnDisabled() override;
 
 private:
+    void ShowControls(bool show);
+
     bool _unlocked = false;
     bool active = false;
 };
