@@ -27,6 +27,7 @@
 #include "missions/hud/MissionObjectiveUI.h"
 #include "missions/hud/MissionTimeSliderUI.h"
 #include "missions/hud/ObjectiveIcon.h"
+#include "missions/hud/ObjectiveMarker.h"
 #include "missions/hud/PickupMessage.h"
 #include "missions/hud/PowerUpsEvent.h"
 #include "missions/hud/SpecialPowerNotification.h"
@@ -78,5 +79,5 @@ void RegisterMissionTypes(engine::TypeRegistry& types) {
     types.Add<SpecialPowers, SpecialPowerNotification, SpecialTurretFireButton, BoostButton, PowerUpsEvent>();
     types.Add<TempFireButtonFix, ShootingTutorial>();
     types.Add<UIPageSequence, SteeringTutorial, GUIInputController, Taldorin::UI::TutorialUI>();
-    types.Add<Taldorin::UI::ShowTutorialButton>();
+    types.Add<Taldorin::UI::ShowTutorialButton, Taldorin::Hud::ObjectiveMarker>();
 }

@@ -4,12 +4,18 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
 #include "flow/loading/LoadInScenes.h"
 #include "missions/Mission.h"
 #include "missions/MissionTestSupport.h"
+#include "missions/hud/GameRadar.h"
+#include "missions/hud/ObjectiveMarker.h"
+#include "missions/objectives/ConvoyObjective.h"
 #include "missions/objectives/DefendTerritoryObjective.h"
 #include "missions/objectives/MissionDestructibles.h"
 #include "missions/objectives/SpawnerObjective.h"
+#include "missions/objectives/TriggerObject.h"
+#include "missions/tutorial/SteeringTutorial.h"
 
 #include <regex>
 
@@ -132,7 +138,95 @@ protected:
         return shape;
     }
 
+    /// The marker that stands on the object, shown or not.
+    static Ref<Taldorin::Hud::ObjectiveMarker> MarkerOn(const Transform& place) {
+        for (const SceneObject* child : place.GetOwner().Children())
+            if (const Ref<Taldorin::Hud::ObjectiveMarker> marker = child->Find<Taldorin::Hud::ObjectiveMarker>())
+                return marker;
+        return nullptr;
+    }
+
+    bool HasBlip(const Transform& unit) {
+        const Ref<GameRadar> radar = GetWorld().Find<GameRadar>();
+        return radar && std::ranges::any_of(radar->Blips(), [&](const Radar::Blip& blip) {
+                   return blip.target.Get() == &unit && blip.image && blip.image->GetOwner().IsActive();
+               });
+    }
+
+    void ExpectMarked(const Transform& place, const std::string& what) {
+        const Ref<Taldorin::Hud::ObjectiveMarker> marker = MarkerOn(place);
+        EXPECT_TRUE(marker && (marker->IsShown() || lesson))
+            << what << " " << place.GetOwner().Name() << " shows no marker";
+    }
+
+    /// Every place that the running objective sends the player to, or has the player hold, shows its marker; every
+    /// unit to keep alive shows its marker; every unit to destroy is on the radar.
+    void CheckEverythingAskedForIsShown(Mission& mission) {
+        const MissionObjective& objective = *mission.CurrentMissionObjective();
+        for (const ObjectiveConditionData& own : objective.ObjectiveConditionData) {
+            const ObjectiveConditionData& condition =
+                own.ConditionType == ConditionType::SubscribeToGlobal
+                    ? mission.GlobalConditions.at(static_cast<size_t>(own.GlobalIndex))
+                    : own;
+            switch (condition.ConditionType) {
+            case ConditionType::ReachDestination:
+                ExpectMarked(*condition.Destination, "the destination");
+                EXPECT_TRUE(HasBlip(*condition.Destination) || lesson) << "the destination is not on the radar";
+                break;
+            case ConditionType::EnableObjects:
+                for (const auto& enabled : condition.EnableObjects)
+                    if (const Ref<DefendTerritoryObjective> defence = enabled->Find<DefendTerritoryObjective>())
+                        for (const SceneObject* zone : defence->TerritoryTriggersParent->GetOwner().Children())
+                            ExpectMarked(zone->GetTransform(), "the ground to hold");
+                break;
+            case ConditionType::ProtectTargets:
+            case ConditionType::DestroyTargets:
+                for (const auto& group : condition.Destructibles) {
+                    const auto* convoy = dynamic_cast<const ConvoyObjective*>(group.Get());
+                    if (condition.ConditionType == ConditionType::ProtectTargets && convoy)
+                        ExpectMarked(convoy->Waypoint()->GetTransform(), "the convoy's goal");
+                    for (const auto& member : group->DestructibleItems()) {
+                        if (const Ref<Health> health = member->GetOwner().Find<Health>(); !health->IsAlive())
+                            continue;
+                        if (condition.ConditionType == ConditionType::ProtectTargets)
+                            ExpectMarked(*member, "the unit to keep alive");
+                        else
+                            EXPECT_TRUE(HasBlip(*member) || lesson)
+                                << "the target " << member->GetOwner().Name() << " is not on the radar";
+                    }
+                }
+                break;
+            default: break;
+            }
+        }
+    }
+
+    /// Goes through the battle's objectives one by one, each passed as though won, and checks what each shows.
+    void CheckMarkers(const std::string& scene) {
+        SCOPED_TRACE(scene);
+        LoadScene("Essentials");
+        LoadScene(scene);
+        RunFrames(3);
+        Mission& mission = *GetWorld().Find<Mission>();
+        // The driving lesson hides the radar and the way until it has taught driving and looking about.
+        lesson = GetWorld().Find<SteeringTutorial>() != nullptr;
+        while (MissionObjective* objective = mission.CurrentMissionObjective()) {
+            SCOPED_TRACE("objective " + std::to_string(mission.CurrentObjectiveIndex() + 1));
+            CheckEverythingAskedForIsShown(mission);
+            objective->StopAll();
+            const auto succeed = objective->ObjectiveSuccess;
+            succeed();
+            RunFrames(2);
+        }
+        for (const auto& marker : GetWorld().FindAll<Taldorin::Hud::ObjectiveMarker>())
+            EXPECT_FALSE(marker->IsShown()) << "a won battle still shows " << marker->Target->GetOwner().Name();
+        GetWorld().GetScenes().Unload(scene);
+        GetWorld().GetScenes().Unload("Essentials");
+        RunFrames(2);
+    }
+
     std::string land;
+    bool lesson = false;
 };
 
 TEST_F(CampaignMissionsTest, EveryMissionFieldsWhatItsObjectivesAskOnEveryDifficulty) {
@@ -161,5 +255,19 @@ TEST_F(CampaignMissionsTest, EverySpecialMissionIsFoughtOnTheLandNamedForIt) {
     for (const int number : numbers) {
         OnLand(LoadInScenes::GetCampaignName(campaigns[static_cast<size_t>(number - 1)]));
         CheckBattle("SpecialMission" + std::to_string(number), number);
+    }
+}
+
+TEST_F(CampaignMissionsTest, EveryPlaceAndUnitThatAnObjectiveAsksForIsMarkedOrOnTheRadar) {
+    const Ref<SceneObject> loader = GetWorld().GetLibrary().FindTemplate("Singleton/LoadInScenes");
+    ASSERT_TRUE(loader);
+    const std::vector<int> campaigns = loader->Find<LoadInScenes>()->SpecialMissionCampaigns;
+    for (const int number : Numbers("Mission([0-9]+)")) {
+        OnLand(LoadInScenes::GetCampaignName(LoadInScenes::GetCampaign(number)));
+        CheckMarkers("Mission" + std::to_string(number));
+    }
+    for (const int number : Numbers("SpecialMission([0-9]+)")) {
+        OnLand(LoadInScenes::GetCampaignName(campaigns[static_cast<size_t>(number - 1)]));
+        CheckMarkers("SpecialMission" + std::to_string(number));
     }
 }

@@ -13,6 +13,8 @@ public:
     static void Describe(engine::TypeBuilder<ConvoyObjective>& type);
 
     const std::vector<engine::Ref<engine::Transform>>& CompletedTargets() const { return completedTargets; }
+    /// Where the convoy is bound; found once the group is enabled.
+    const engine::Ref<TriggerObject>& Waypoint() const { return waypoint; }
 
 protected:
     void OnEnabled() override;
