@@ -42,7 +42,8 @@ TEST_F(CampaignContentTest, TheFirstMissionIsWonAtTheFarmhouseAndLostToTheClock)
             EXPECT_TRUE(GetWorld().FindByName("Victory")) << "the banner plays";
             ASSERT_TRUE(RunUntil([&] { return victories == 1; }, 5)) << "and moves the battle on as it ends";
         } else {
-            ASSERT_TRUE(RunUntil([&] { return log.fails == 1; }, 241));
+            const float limit = mission.Objectives.front().ObjectiveConditionData.at(1).TimeLimit;
+            ASSERT_TRUE(RunUntil([&] { return log.fails == 1; }, limit + 1));
             EXPECT_EQ(log.completes, 1) << "only the earlier round was won";
         }
         for (const char* scene : {"Mission1", "VictoryAnimation", "Level_Scene"})
