@@ -1,7 +1,6 @@
 #include "ai/tasks/SelectAttackTarget.h"
 
 #include "combat/damage/Health.h"
-#include "engine/behavior/movement/Sight.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 
@@ -11,26 +10,15 @@ void SelectAttackTarget::Describe(TypeBuilder<SelectAttackTarget>& type) {
     type.Field("PlayerTarget", &SelectAttackTarget::PlayerTarget);
     type.Field("TurretTarget", &SelectAttackTarget::TurretTarget);
     type.Field("CurrentAttackTarget", &SelectAttackTarget::CurrentAttackTarget);
-    type.Field("fieldOfViewAngle", &SelectAttackTarget::fieldOfViewAngle);
-    type.Field("viewDistance", &SelectAttackTarget::viewDistance);
-    type.Field("offset", &SelectAttackTarget::offset);
-    type.Field("targetOffset", &SelectAttackTarget::targetOffset);
-    type.Field("ignoreLayerMask", &SelectAttackTarget::ignoreLayerMask);
+    DescribeSight(type);
 }
 
 void SelectAttackTarget::OnCreated() {
-    if (ignoreLayerMask == LayerMask())
-        ignoreLayerMask = GetWorld().GetLayers().Mask({"Ignore Raycast"});
+    IgnoreRaycastLayerByDefault(GetWorld());
 }
 
 bool SelectAttackTarget::InView(const Ref<Transform>& candidate) const {
-    SightQuery sight;
-    sight.offset = offset.Get();
-    sight.fieldOfViewAngle = fieldOfViewAngle.Get();
-    sight.viewDistance = viewDistance.Get();
-    sight.targetOffset = targetOffset.Get();
-    sight.ignoreLayers = ignoreLayerMask;
-    return candidate && sight.Find(GetTransform(), candidate->GetOwner());
+    return candidate && Sight().Find(GetTransform(), candidate->GetOwner());
 }
 
 TaskStatus SelectAttackTarget::OnTick() {

@@ -1,23 +1,19 @@
 #pragma once
 
-#include "engine/behavior/Shared.h"
+#include "ai/tasks/SightFields.h"
 #include "engine/behavior/Task.h"
-#include "engine/scene/Layers.h"
 
 class Health;
 
 /// Chooses between the player and a turret: whichever is in view, the player first. A turret whose health has run
 /// out is dropped.
-class SelectAttackTarget : public engine::ActionTask {
+class SelectAttackTarget : public engine::ActionTask, public SightFields {
 public:
     engine::SharedTransform PlayerTarget;
     engine::SharedTransform TurretTarget;
     engine::SharedTransform CurrentAttackTarget;
-    engine::SharedFloat fieldOfViewAngle;
-    engine::SharedFloat viewDistance;
-    engine::SharedVector offset;
-    engine::SharedVector targetOffset;
-    engine::LayerMask ignoreLayerMask;
+
+    SelectAttackTarget() : SightFields(0, 0) {}
 
     static void Describe(engine::TypeBuilder<SelectAttackTarget>& type);
 

@@ -1,6 +1,5 @@
 #include "ai/tasks/TurretSelectTarget.h"
 
-#include "engine/behavior/movement/Sight.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 
@@ -14,11 +13,7 @@ void TurretSelectTarget::Describe(TypeBuilder<TurretSelectTarget>& type) {
     type.Field("ViewDistanceSecondary", &TurretSelectTarget::ViewDistanceSecondary);
     type.Field("targetTag", &TurretSelectTarget::targetTag);
     type.Field("objectLayerMask", &TurretSelectTarget::objectLayerMask);
-    type.Field("ignoreLayerMask", &TurretSelectTarget::ignoreLayerMask);
-    type.Field("fieldOfViewAngle", &TurretSelectTarget::fieldOfViewAngle);
-    type.Field("viewDistance", &TurretSelectTarget::viewDistance);
-    type.Field("offset", &TurretSelectTarget::offset);
-    type.Field("targetOffset", &TurretSelectTarget::targetOffset);
+    DescribeSight(type);
     type.Field("angleOffset2D", &TurretSelectTarget::angleOffset2D);
     type.Field("returnedObject", &TurretSelectTarget::returnedObject);
     type.Field("returnedObjectSecondary", &TurretSelectTarget::returnedObjectSecondary);
@@ -26,8 +21,7 @@ void TurretSelectTarget::Describe(TypeBuilder<TurretSelectTarget>& type) {
 }
 
 void TurretSelectTarget::OnCreated() {
-    if (ignoreLayerMask == LayerMask())
-        ignoreLayerMask = GetWorld().GetLayers().Mask({"Ignore Raycast"});
+    IgnoreRaycastLayerByDefault(GetWorld());
 }
 
 void TurretSelectTarget::OnStarted() {
@@ -38,12 +32,7 @@ void TurretSelectTarget::OnStarted() {
 }
 
 SightQuery TurretSelectTarget::Sight() const {
-    SightQuery sight;
-    sight.offset = offset.Get();
-    sight.fieldOfViewAngle = fieldOfViewAngle.Get();
-    sight.viewDistance = viewDistance.Get();
-    sight.targetOffset = targetOffset.Get();
-    sight.ignoreLayers = ignoreLayerMask;
+    SightQuery sight = SightFields::Sight();
     sight.flat = usePhysics2D;
     sight.angleOffset2D = angleOffset2D.Get();
     return sight;

@@ -42,8 +42,7 @@ void IAPButton::SetProduct(const std::string& id) {
     if (id.empty())
         return;
     product = IAPManager::Instance().GetProduct(id);
-    if (product)
-        SetButtonState(!product->IsPurchased());
+    ProductChosen();
 }
 
 void IAPButton::SetProduct(Ref<Products::IAPProduct> value) {
@@ -53,7 +52,12 @@ void IAPButton::SetProduct(Ref<Products::IAPProduct> value) {
         return;
     product = value;
     ProductId = value->ProductId;
-    SetButtonState(!product->IsPurchased());
+    ProductChosen();
+}
+
+void IAPButton::ProductChosen() {
+    if (product)
+        SetButtonState(!product->IsPurchased());
 }
 
 void IAPButton::SetButtonState(bool on) {

@@ -33,8 +33,8 @@ public:
     virtual void SetButtonState(bool on);
     virtual void OnProductPurchase(engine::Ref<Products::IAPProduct> purchased);
     /// An empty id keeps the product that the button has.
-    virtual void SetProduct(const std::string& id);
-    virtual void SetProduct(engine::Ref<Products::IAPProduct> value);
+    void SetProduct(const std::string& id);
+    void SetProduct(engine::Ref<Products::IAPProduct> value);
     /// Its own product was bought.
     virtual void ProductPurchase() {}
 
@@ -46,6 +46,9 @@ protected:
     void OnDestroyed() override;
 
     void ListenToPurchases(bool on);
+
+    /// Shows the product just chosen, which may be absent when its id names none: turns the button on for it.
+    virtual void ProductChosen();
 
     engine::Ref<Products::IAPProduct> product;
 };

@@ -41,16 +41,9 @@ void IAPButtonDefault::OnDisabled() {
         ListenToPurchases(false);
 }
 
-void IAPButtonDefault::SetProduct(const std::string& id) {
-    IAPButton::SetProduct(id);
-    if (!id.empty())
-        SetButtonInfo();
-}
-
-void IAPButtonDefault::SetProduct(Ref<Products::IAPProduct> value) {
-    IAPButton::SetProduct(value);
-    if (value)
-        SetButtonInfo();
+void IAPButtonDefault::ProductChosen() {
+    IAPButton::ProductChosen();
+    SetButtonInfo();
 }
 
 void IAPButtonDefault::ShowSprite(Ref<Products::IAPProduct> shown) {

@@ -26,8 +26,6 @@ public:
 
     static void Describe(engine::TypeBuilder<IAPButtonDefault>& type);
 
-    void SetProduct(const std::string& id) override;
-    void SetProduct(engine::Ref<Products::IAPProduct> value) override;
     void SetButtonState(bool on) override;
     void ProductPurchase() override;
     virtual void SetButtonInfo();
@@ -40,6 +38,8 @@ protected:
     void OnEnabled() override;
     void OnDisabled() override;
 
+    /// Shows the product's picture and texts too.
+    void ProductChosen() override;
     void SetInteractable(bool value);
     /// Shows the product's picture, when there is one.
     void ShowSprite(engine::Ref<Products::IAPProduct> shown);

@@ -34,34 +34,15 @@ void IAPButtonSpecialOffer::Describe(TypeBuilder<IAPButtonSpecialOffer>& type) {
     type.Field("DiscountObject", &IAPButtonSpecialOffer::DiscountObject);
 }
 
-void IAPButtonSpecialOffer::SetProduct(const std::string& id) {
-    if (product)
-        SetButtonState(false);
-    ProductId = id;
-    if (id.empty())
-        return;
-    product = IAPManager::Instance().GetProduct(id);
+void IAPButtonSpecialOffer::ProductChosen() {
     if (!product)
-        LogWarning("{}: the shop has no product '{}'", LogName(), id);
+        LogWarning("{}: the shop has no product '{}'", LogName(), ProductId);
     defaultProduct = product;
     SetSpecialOfferInformation(false);
     if (product) {
         SetButtonInfo();
         SetButtonState(!product->IsPurchased());
     }
-}
-
-void IAPButtonSpecialOffer::SetProduct(Ref<Products::IAPProduct> value) {
-    if (product)
-        SetButtonState(false);
-    if (!value)
-        return;
-    product = value;
-    ProductId = value->ProductId;
-    defaultProduct = product;
-    SetSpecialOfferInformation(false);
-    SetButtonInfo();
-    SetButtonState(!product->IsPurchased());
 }
 
 void IAPButtonSpecialOffer::OnEnabled() {

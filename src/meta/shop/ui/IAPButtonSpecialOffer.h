@@ -23,8 +23,6 @@ public:
 
     static void Describe(engine::TypeBuilder<IAPButtonSpecialOffer>& type);
 
-    void SetProduct(const std::string& id) override;
-    void SetProduct(engine::Ref<Products::IAPProduct> value) override;
     void SetButtonState(bool on) override;
     void ProductPurchase() override;
 
@@ -40,6 +38,8 @@ protected:
     void OnFrame() override;
     void OnDestroyed() override;
 
+    /// The product chosen becomes the one that the button goes back to when an offer ends.
+    void ProductChosen() override;
     void FollowOffers();
     void LeaveOffers();
 
