@@ -1,0 +1,201 @@
+#include "combat/damage/Health.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "flow/loading/LoadInScenes.h"
+#include "missions/Mission.h"
+#include "missions/MissionTestSupport.h"
+#include "missions/objectives/ConvoyObjective.h"
+#include "missions/objectives/TriggerObject.h"
+
+using namespace engine;
+
+class MissionOutcomesTest;
+
+namespace {
+
+/// One way that a shipped battle goes: what the player does, and how and where the battle ends.
+struct Outcome {
+    const char* name;
+    int mission;
+    std::function<void(MissionOutcomesTest&)> play;
+    bool won;
+    /// The objective at which the battle is decided.
+    int decidedAt;
+};
+
+}
+
+// Each kind of condition, the spawner and the defence, won and lost on the shipped battles of the campaign: targets
+// destroyed or escaping to their goal, a convoy brought home or lost, a clock shared by two objectives, a spawner
+// beaten off or the tank destroyed by what it sends, ground held for its time or taken (the first three missions
+// are tried in CampaignContentTest). Only what a player's play would do is done from outside: the player's tank is
+// moved to a place, and units are destroyed or moved.
+class MissionOutcomesTest : public MissionTest, public testing::WithParamInterface<Outcome> {
+public:
+    using MissionTest::GetWorld;
+    using MissionTest::RunSeconds;
+    using MissionTest::RunUntil;
+
+    int Fails() const { return log.fails; }
+    Mission& GetMission() { return *GetWorld().Find<Mission>(); }
+    int Objective() { return GetMission().CurrentObjectiveIndex(); }
+    bool Decided() { return log.completes + log.fails > 0; }
+
+    void Enter(int number) {
+        LoadScene(LoadInScenes::GetCampaignName(LoadInScenes::GetCampaign(number)));
+        LoadScene("Mission" + std::to_string(number));
+        RunFrames(3);
+        ASSERT_TRUE(GetMission().IsActive());
+        // The tank outlasts the enemies' fire in these tests, unless a test has it destroyed.
+        GetWorld().FindByTag("Player")->Find<Health>()->SetStartHealth(1e7f);
+    }
+
+    void DriveTo(const std::string& place) {
+        const Ref<SceneObject> tank = GetWorld().FindByTag("Player");
+        tank->GetTransform().SetPosition(GetWorld().FindByName(place)->GetTransform().Position() + Vec3(0, 1, 0));
+    }
+
+    /// Runs until the running objective moves on, or the battle is decided.
+    void UntilNext(int objective, double seconds = 5) {
+        ASSERT_TRUE(RunUntil([&] { return Objective() > objective || Decided(); }, seconds))
+            << "objective " << objective + 1 << " is still running";
+    }
+
+    static void Destroy(const Ref<Transform>& unit) {
+        if (const Ref<Health> health = unit->GetOwner().Find<Health>(); health && health->IsAlive())
+            health->TakeDamage(1e9f);
+    }
+
+    MissionDestructibles& Group(const std::string& name) {
+        return *GetWorld().FindByName(name)->Find<MissionDestructibles>();
+    }
+
+    void DestroyGroup(const std::string& name, size_t count = SIZE_MAX) {
+        const auto members = Group(name).DestructibleItems();
+        for (size_t index = 0; index < members.size() && index < count; ++index)
+            Destroy(members[index]);
+    }
+
+    /// Puts the first members of a convoy at its goal, one by one as they would drive in.
+    void Bring(const std::string& convoy, size_t count) {
+        auto& group = dynamic_cast<ConvoyObjective&>(Group(convoy));
+        const Vec3 goal = group.Waypoint()->GetTransform().Position();
+        const auto members = group.DestructibleItems();
+        for (size_t index = 0; index < count; ++index) {
+            members.at(index)->SetPosition(goal + Vec3(0, 1, 0));
+            RunFrames(3);
+        }
+    }
+
+    /// Destroys every enemy as it comes, until the battle is decided or the objective moves on.
+    void BeatOff(int objective, double seconds) {
+        for (int step = 0; step < seconds * 2 && Objective() == objective && !Decided(); ++step) {
+            for (const Ref<SceneObject>& enemy : GetWorld().FindAllByTag("Enemy"))
+                Destroy(enemy->GetTransform());
+            RunSeconds(0.5);
+        }
+    }
+};
+
+TEST_P(MissionOutcomesTest, EndsAsPlayed) {
+    const Outcome& outcome = GetParam();
+    Enter(outcome.mission);
+    outcome.play(*this);
+    ASSERT_TRUE(RunUntil([&] { return Decided(); }, 5)) << "the battle goes on";
+    EXPECT_EQ(log.completes, outcome.won ? 1 : 0);
+    EXPECT_EQ(log.fails, outcome.won ? 0 : 1);
+    EXPECT_EQ(Objective(), outcome.won ? GetMission().TotalObjectives() : outcome.decidedAt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ShippedBattles, MissionOutcomesTest,
+    testing::Values(
+        // Reach the village, see two lorries of the column home, then destroy the ambush.
+        Outcome{"ConvoyBroughtHome", 6,
+                [](MissionOutcomesTest& test) {
+                    test.DriveTo("Gate");
+                    test.UntilNext(0);
+                    test.Bring("Column", 2);
+                    test.UntilNext(1);
+                    test.DestroyGroup("Ambushers");
+                },
+                true, 3},
+        Outcome{"ConvoyLost", 6,
+                [](MissionOutcomesTest& test) {
+                    test.DriveTo("Gate");
+                    test.UntilNext(0);
+                    test.RunSeconds(2);
+                    test.DestroyGroup("Column", 2);
+                },
+                false, 1},
+        // The lorry to stop, and then its escort.
+        Outcome{"LorryStoppedAndEscortDestroyed", 14,
+                [](MissionOutcomesTest& test) {
+                    test.DestroyGroup("Convoy");
+                    test.UntilNext(0);
+                    test.DestroyGroup("Escort");
+                },
+                true, 2},
+        Outcome{"LorryReachesTheTown", 14, [](MissionOutcomesTest& test) { test.Bring("Convoy", 1); }, false, 0},
+        // Two objectives on one clock of five minutes, which the second one inherits.
+        Outcome{"BreakthroughInTime", 7,
+                [](MissionOutcomesTest& test) {
+                    test.DestroyGroup("RidgeGuns");
+                    test.UntilNext(0);
+                    test.DriveTo("VillageGate");
+                },
+                true, 2},
+        Outcome{"BreakthroughTooLate", 7,
+                [](MissionOutcomesTest& test) {
+                    test.RunSeconds(200);
+                    test.DestroyGroup("RidgeGuns");
+                    test.UntilNext(0);
+                    test.RunSeconds(99);
+                    EXPECT_EQ(test.Fails(), 0);
+                    test.RunSeconds(1.5);
+                },
+                false, 1},
+        // The masts against the clock, then the armour that the spawner sends until none is left.
+        Outcome{"MastsDownAndArmourBeatenOff", 8,
+                [](MissionOutcomesTest& test) {
+                    test.DestroyGroup("Masts");
+                    test.UntilNext(0);
+                    test.BeatOff(1, 60);
+                },
+                true, 2},
+        Outcome{"MastsStandTooLong", 8, [](MissionOutcomesTest& test) { test.RunSeconds(181); }, false, 0},
+        Outcome{"TankDestroyedByTheArmour", 8,
+                [](MissionOutcomesTest& test) {
+                    test.DestroyGroup("Masts");
+                    test.UntilNext(0);
+                    ASSERT_TRUE(test.RunUntil([&] { return !test.GetWorld().FindAllByTag("Enemy").empty(); }, 15));
+                    MissionOutcomesTest::Destroy(test.GetWorld().FindByTag("Player")->GetTransform());
+                },
+                false, 1},
+        // Hold the crossroads against the attackers for two and a half minutes, then see the relief in.
+        Outcome{"CrossroadsHeldAndReliefIn", 9,
+                [](MissionOutcomesTest& test) {
+                    test.DriveTo("Square");
+                    test.UntilNext(0);
+                    test.BeatOff(1, 160);
+                    test.UntilNext(1);
+                    test.Bring("Relief", 2);
+                },
+                true, 3},
+        Outcome{"CrossroadsTaken", 9,
+                [](MissionOutcomesTest& test) {
+                    test.DriveTo("Square");
+                    test.UntilNext(0);
+                    ASSERT_TRUE(test.RunUntil([&] { return !test.GetWorld().FindAllByTag("Enemy").empty(); }, 20));
+                    const Ref<SceneObject> attacker = test.GetWorld().FindAllByTag("Enemy").front();
+                    test.DriveTo("Start");
+                    ASSERT_TRUE(test.RunUntil(
+                        [&] {
+                            attacker->GetTransform().SetPosition(
+                                test.GetWorld().FindByName("ChurchSquare")->GetTransform().Position());
+                            return test.Decided();
+                        },
+                        20));
+                },
+                false, 1}),
+    [](const testing::TestParamInfo<Outcome>& info) { return info.param.name; });
