@@ -10,6 +10,7 @@
 #include "missions/MissionBriefing.h"
 #include "missions/ending/DifficultyFinished.h"
 #include "missions/screens/MissionFinishUI.h"
+#include "missions/tutorial/TutorialUI.h"
 #include "support/LayoutTest.h"
 
 using namespace engine;
@@ -45,6 +46,29 @@ TEST_P(ScreensLayoutTest, TheMissionScreensFitEveryEpisode) {
     for (int mission = 1; mission <= 39; ++mission) {
         EventManager::SetMission(mission);
         ExpectNothingClipped(fmt::format("mission {}", mission));
+    }
+}
+
+TEST_P(ScreensLayoutTest, EveryPageOfEveryMenusHelpFits) {
+    LoadScene("GUI");
+    const auto helps = GetWorld().FindAll<Taldorin::UI::TutorialUI>(Search::IncludeInactive);
+    ASSERT_GE(helps.size(), 2u);
+    for (const auto& help : helps) {
+        const std::string menu = help->GetOwner().Name();
+        MenuManager::Instance()->OpenMenu(menu, true, true);
+        RunSeconds(0.5);
+        help->ShowTutorial(true);
+        for (size_t page = 0; page < help->Menus.size(); ++page) {
+            RunFrames();
+            EXPECT_TRUE(help->Menus[page]->GetOwner().IsActive());
+            ExpectNothingClipped(fmt::format("{} help page {}", menu, page + 1));
+            ExpectThumbSizedButtons(fmt::format("{} help page {}", menu, page + 1));
+            help->Next();
+        }
+        RunFrames();
+        EXPECT_FALSE(help->Active()) << "the last page's next puts the help away";
+        MenuManager::Instance()->CloseCurrentMenu(false);
+        RunSeconds(0.5);
     }
 }
 
