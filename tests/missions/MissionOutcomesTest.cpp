@@ -6,6 +6,7 @@
 #include "missions/MissionTestSupport.h"
 #include "missions/objectives/ConvoyObjective.h"
 #include "missions/objectives/TriggerObject.h"
+#include "missions/screens/GameStats.h"
 
 using namespace engine;
 
@@ -133,7 +134,12 @@ INSTANTIATE_TEST_SUITE_P(
                 [](MissionOutcomesTest& test) {
                     test.DestroyGroup("Convoy");
                     test.UntilNext(0);
-                    test.DestroyGroup("Escort");
+                    // Each tank of the escort is worth its cash on the result screen.
+                    for (const auto& tank : test.Group("Escort").DestructibleItems()) {
+                        const int before = GameStats::Instance->UnitsDestroyed;
+                        MissionOutcomesTest::Destroy(tank);
+                        EXPECT_GT(GameStats::Instance->UnitsDestroyed, before) << tank->GetOwner().Name();
+                    }
                 },
                 true, 2},
         Outcome{"LorryReachesTheTown", 14, [](MissionOutcomesTest& test) { test.Bring("Convoy", 1); }, false, 0},

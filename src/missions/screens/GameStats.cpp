@@ -1,6 +1,7 @@
 #include "missions/screens/GameStats.h"
 
 #include "combat/damage/Health.h"
+#include "combat/vehicles/Enemy.h"
 #include "combat/vehicles/Player.h"
 #include "core/data/EnemyShipData.h"
 #include "core/events/EventManager.h"
@@ -8,6 +9,18 @@
 #include "engine/math/Scalar.h"
 
 using namespace engine;
+
+namespace {
+
+/// The enemy figures of what a unit drives. A computer-driven tank drives a garage model, whose own data is the
+/// garage's, and carries the model's enemy figures beside it.
+const EnemyShipData* EnemyFigures(const CharacterShip& ship) {
+    if (const auto* enemy = dynamic_cast<const Enemy*>(&ship); enemy && enemy->shipData)
+        return enemy->shipData.Get();
+    return dynamic_cast<const EnemyShipData*>(ship.Data().Get());
+}
+
+}
 
 void GameStats::Describe(TypeBuilder<GameStats>& type) {
     type.Field("UnitsDestroyed", &GameStats::UnitsDestroyed);
@@ -52,6 +65,6 @@ void GameStats::EventManager_OnUnitKilled(Ref<Transform> unit) {
     const Ref<CharacterShip> ship = unit ? unit->GetOwner().Find<CharacterShip>() : nullptr;
     if (!ship)
         return;
-    if (const auto* enemy = dynamic_cast<const EnemyShipData*>(ship->Data().Get()))
-        UnitsDestroyed += enemy->DestructionReward;
+    if (const EnemyShipData* figures = EnemyFigures(*ship))
+        UnitsDestroyed += figures->DestructionReward;
 }
