@@ -1,6 +1,7 @@
 #include "combat/damage/Health.h"
 #include "combat/vehicles/PlayerSpawner.h"
 #include "engine/content/Library.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -153,6 +154,28 @@ protected:
                });
     }
 
+    /// How near the player's tank must come to a place to be there, and to a unit to fight it.
+    static constexpr float PlaceReach = 15;
+    static constexpr float FireReach = 40;
+
+    /// How near a tank from the player's start can drive over the ground to a point that lies within the distance of
+    /// the ground, or a great distance when it cannot start or the point is further off.
+    float Approach(Vec3 point, float distance) {
+        const Navigation& navigation = GetWorld().Get<Navigation>();
+        const Ref<PlayerSpawner> spawner = GetWorld().Find<PlayerSpawner>();
+        const std::optional<Vec3> start =
+            spawner ? navigation.SamplePosition(spawner->GetTransform().Position(), 10) : std::nullopt;
+        const std::optional<Vec3> end = navigation.SamplePosition(point, distance);
+        const std::vector<Vec3> path = start && end ? navigation.FindPath(*start, *end) : std::vector<Vec3>{};
+        return path.empty() ? 1e9f : glm::distance(path.back(), point);
+    }
+
+    void ExpectWithinReach(const Transform& place, float distance, const std::string& what) {
+        const float nearest = Approach(place.Position(), distance);
+        EXPECT_LE(nearest, distance) << what << " " << place.GetOwner().Name() << " is out of reach: the ground ends "
+                                     << nearest << " m from it";
+    }
+
     void ExpectMarked(const Transform& place, const std::string& what) {
         const Ref<Taldorin::Hud::ObjectiveMarker> marker = MarkerOn(place);
         EXPECT_TRUE(marker && (marker->IsShown() || lesson))
@@ -160,7 +183,8 @@ protected:
     }
 
     /// Every place that the running objective sends the player to, or has the player hold, shows its marker; every
-    /// unit to keep alive shows its marker; every unit to destroy is on the radar.
+    /// unit to keep alive shows its marker; every unit to destroy is on the radar. None of them, nor the places that
+    /// send enemies, lies where the player's tank cannot drive up to it.
     void CheckEverythingAskedForIsShown(Mission& mission) {
         const MissionObjective& objective = *mission.CurrentMissionObjective();
         for (const ObjectiveConditionData& own : objective.ObjectiveConditionData) {
@@ -171,13 +195,25 @@ protected:
             switch (condition.ConditionType) {
             case ConditionType::ReachDestination:
                 ExpectMarked(*condition.Destination, "the destination");
+                ExpectWithinReach(*condition.Destination, PlaceReach, "the destination");
                 EXPECT_TRUE(HasBlip(*condition.Destination) || lesson) << "the destination is not on the radar";
                 break;
             case ConditionType::EnableObjects:
-                for (const auto& enabled : condition.EnableObjects)
+                for (const auto& enabled : condition.EnableObjects) {
+                    // Whatever a spawner or a defence sends comes from places that the player can get at.
+                    const Ref<SpawnerObjective> spawner = enabled->Find<SpawnerObjective>();
+                    const Ref<DefendTerritoryObjective> sender = enabled->Find<DefendTerritoryObjective>();
+                    if (const Ref<Transform> points = spawner  ? spawner->SpawnLocationsParent
+                                                      : sender ? sender->SpawnLocationsParent
+                                                               : nullptr)
+                        for (const SceneObject* point : points->GetOwner().Children())
+                            ExpectWithinReach(point->GetTransform(), FireReach, "the spawn point");
                     if (const Ref<DefendTerritoryObjective> defence = enabled->Find<DefendTerritoryObjective>())
-                        for (const SceneObject* zone : defence->TerritoryTriggersParent->GetOwner().Children())
+                        for (const SceneObject* zone : defence->TerritoryTriggersParent->GetOwner().Children()) {
                             ExpectMarked(zone->GetTransform(), "the ground to hold");
+                            ExpectWithinReach(zone->GetTransform(), PlaceReach, "the ground to hold");
+                        }
+                }
                 break;
             case ConditionType::ProtectTargets:
             case ConditionType::DestroyTargets:
@@ -188,6 +224,7 @@ protected:
                     for (const auto& member : group->DestructibleItems()) {
                         if (const Ref<Health> health = member->GetOwner().Find<Health>(); !health->IsAlive())
                             continue;
+                        ExpectWithinReach(*member, FireReach, "the unit");
                         if (condition.ConditionType == ConditionType::ProtectTargets)
                             ExpectMarked(*member, "the unit to keep alive");
                         else
