@@ -42,8 +42,9 @@ protected:
   children: [{name: Reward, Label: {}}]
 - name: Summary
   active: false
-  WatchedFinishUI: {FailType: Failed, Speed: 0.1, TotalBar: {CashText: Total, GoldText: TotalGold}}
-  children: [{name: Total, Label: {}}, {name: TotalGold, Label: {}}]
+  WatchedFinishUI: {FailType: Failed, Speed: 0.1, TotalBar: {CashText: Total, GoldText: TotalGold},
+                    MissionRewardBar: {CashText: Waves}, UnitsDestroyedBar: {CashText: Kills}}
+  children: [{name: Total, Label: {}}, {name: TotalGold, Label: {}}, {name: Waves, Label: {}}, {name: Kills, Label: {}}]
 )");
         RunFrames();
         GetWorld().FindByName("Crate")->Find<TargetDummy>()->Damage(1);
@@ -92,7 +93,9 @@ TEST_F(EndlessScreensTest, TheRunsSummaryCreditsNothingAndCountsTheKillsOnce) {
     Screen("Summary").VideoWatched();
     EXPECT_EQ(account().SoftCurrency(), cash);
     RunSeconds(1);
-    // 320 of rewards, 160 of the vehicle's bonus, no drops and no repair.
+    // 200 for the wave and 120 for the kills, each shown once, 160 of the vehicle's bonus, no drops and no repair.
+    EXPECT_EQ(GetWorld().FindByName("Waves")->Find<Label>()->Text(), "+ 200");
+    EXPECT_EQ(GetWorld().FindByName("Kills")->Find<Label>()->Text(), "+ 120");
     EXPECT_EQ(GetWorld().FindByName("Total")->Find<Label>()->Text(), "+ 480");
     EXPECT_EQ(GetWorld().FindByName("TotalGold")->Find<Label>()->Text(), "+ 1");
 }

@@ -120,12 +120,13 @@ void EndlessFinishUI::SetEndScreenResult() {
         PulseEffect(CurrentCurrency, account.SoftCurrency(), account.HardCurrency(), 3 * Speed);
     } else {
         ShowBalances(CurrentCurrency);
-        SetBarStats(MissionRewardBar, 0, soft, hard);
+        // The kill rewards are paid with the waves, and shown and totalled once: the waves' bar holds the waves' own
+        // rewards, so that the bars add up to the total.
+        SetBarStats(MissionRewardBar, 0, soft - _unitsDestroyed, hard);
         SetBarStats(GoldenShipBonus, Speed, softBonus, hardBonus);
         SetBarStats(UnitsDestroyedBar, 2 * Speed, _unitsDestroyed, 0);
         SetBarStats(ItemDropsBar, 3 * Speed, _itemDropsMoney, _itemDropsGold);
         SetBarStats(RepairBar, 4 * Speed, _repairCost, 0, true);
-        // The kill rewards are already inside the wave rewards, so the total takes them once.
         SetBarStats(TotalBar, 5 * Speed, soft + softBonus + _itemDropsMoney - _repairCost,
                     hard + hardBonus + _itemDropsGold);
     }
