@@ -1,3 +1,4 @@
+#include "core/storage/SecurePlayerPrefs.h"
 #include "flow/account/Account.h"
 #include "meta/rewards/feedback/FeedBackManager.h"
 #include "meta/rewards/feedback/FeedBackObject.h"
@@ -98,6 +99,28 @@ TEST_F(FeedBackTest, ARewardStillInFlightIsCreditedOnceWhenTheManagerGoes) {
     EXPECT_EQ(account->SoftCurrency(), 30);
     RunSeconds(20);
     EXPECT_EQ(account->SoftCurrency(), 30);
+}
+
+TEST_F(FeedBackTest, WhatIsInFlightIsInTheSaveSoThatAGameKilledMeanwhileCreditsItOnceAtItsNextStart) {
+    FeedBackManager::spawnFeedback(Reward(FeedBackType::Cash, 30).setLimitFeedback(true).setLimitAmount(20));
+    RunSeconds(0.5);
+    const int landed = account->SoftCurrency();
+    const int flying = SecurePlayerPrefs::GetInt("FlyInOwedCash");
+    EXPECT_GT(flying, 0);
+    EXPECT_EQ(landed + flying, 30);
+
+    // What a game killed at this moment leaves on the disk, where an orderly end would have credited the rest.
+    Restart();
+    account = &Account::Instance();
+    account->SetSoftCurrency(landed);
+    SecurePlayerPrefs::SetInt("FlyInOwedCash", flying);
+    const std::string manager = "{name: FeedBack, FeedBackManager: {feedbackObject: /Test/Coin}}";
+    Build(manager);
+    EXPECT_EQ(account->SoftCurrency(), 30);
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("FlyInOwedCash"), 0);
+    Restart();
+    Build(manager);
+    EXPECT_EQ(Account::Instance().SoftCurrency(), 30);
 }
 
 TEST_F(FeedBackTest, AReusedIconRunsOnlyTheActionsOfItsOwnFlight) {

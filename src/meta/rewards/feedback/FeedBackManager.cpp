@@ -1,6 +1,7 @@
 #include "meta/rewards/feedback/FeedBackManager.h"
 
 #include "core/pool/ComponentPool.h"
+#include "core/storage/SecurePlayerPrefs.h"
 #include "engine/math/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
@@ -15,6 +16,11 @@ using Taldorin::Pool::Impl::ComponentPool;
 using FeedBackType = FeedBackInfo::FeedBackType;
 
 namespace {
+
+constexpr const char* OwedGoldKey = "FlyInOwedGold";
+constexpr const char* OwedCashKey = "FlyInOwedCash";
+/// As much as a balance can hold.
+constexpr int MostOwed = 999'999'999;
 
 /// Whether a limited fly-in caps its icons, which then carry more than one unit each.
 bool IsCapped(const FeedBackInfo& info) {
@@ -48,7 +54,11 @@ void FeedBackManager::Describe(TypeBuilder<FeedBackManager>& type) {
 }
 
 void FeedBackManager::OnWake() {
+    // A manager that is still running keeps its own shares in the save.
+    const bool alone = !_instance;
     _instance = this;
+    if (alone)
+        CreditOwedByAKilledGame();
     _pool = GetOwner().Find<ComponentPool>();
     if (!_pool)
         _pool = &GetOwner().Add<ComponentPool>();
@@ -68,17 +78,40 @@ void FeedBackManager::OnQuit() {
 }
 
 void FeedBackManager::Settle() {
+    if (owedGold == 0 && owedCash == 0)
+        return;
     if (owedGold > 0)
         AddToBalance(FeedBackType::Gold, std::exchange(owedGold, 0));
     if (owedCash > 0)
         AddToBalance(FeedBackType::Cash, std::exchange(owedCash, 0));
+    KeepOwed();
 }
 
 void FeedBackManager::Credit(FeedBackType type, std::uint64_t amount) {
     std::uint64_t& owed = type == FeedBackType::Gold ? owedGold : owedCash;
     const std::uint64_t credited = std::min(amount, owed);
+    if (credited == 0)
+        return;
     owed -= credited;
     AddToBalance(type, credited);
+    KeepOwed();
+}
+
+void FeedBackManager::KeepOwed() {
+    // The balance and what is owed change in one frame, and so reach the disk together.
+    SecurePlayerPrefs::SetInt(OwedGoldKey, static_cast<int>(std::min<std::uint64_t>(owedGold, MostOwed)));
+    SecurePlayerPrefs::SetInt(OwedCashKey, static_cast<int>(std::min<std::uint64_t>(owedCash, MostOwed)));
+}
+
+void FeedBackManager::CreditOwedByAKilledGame() {
+    const int gold = std::clamp(SecurePlayerPrefs::GetInt(OwedGoldKey, 0), 0, MostOwed);
+    const int cash = std::clamp(SecurePlayerPrefs::GetInt(OwedCashKey, 0), 0, MostOwed);
+    if (gold == 0 && cash == 0)
+        return;
+    LogInfo("Crediting {} gold and {} cash that were still flying when the game stopped", gold, cash);
+    AddToBalance(FeedBackType::Gold, static_cast<std::uint64_t>(gold));
+    AddToBalance(FeedBackType::Cash, static_cast<std::uint64_t>(cash));
+    KeepOwed();
 }
 
 void FeedBackManager::spawnFeedback(const FeedBackInfo& info) {
@@ -91,6 +124,7 @@ void FeedBackManager::spawnFeedback(const FeedBackInfo& info) {
         return;
     }
     (info.Type() == FeedBackType::Gold ? manager->owedGold : manager->owedCash) += info.Amount();
+    manager->KeepOwed();
     manager->StartRoutine(manager->Deploy(info));
 }
 

@@ -16,7 +16,8 @@ class FeedBackObject;
 ///
 /// The fly-in works in world units of its own, `PixelsPerUnit` screen pixels each, so that speeds and offsets read
 /// the same on every screen; it counts game time. Whatever is still on its way when the manager goes (the scene
-/// ends or the game quits) is credited then, so that no reward is lost.
+/// ends or the game quits) is credited then, so that no reward is lost. What is on its way is kept in the save too,
+/// so that a game killed while icons fly credits it when the fly-in wakes at the next start.
 class FeedBackManager : public engine::Component {
 public:
     static constexpr int PreparedIcons = 3;
@@ -73,6 +74,10 @@ private:
 
     /// Credits every share still on its way.
     void Settle();
+
+    /// Keeps what is still on its way in the save, and credits what a game that was killed left there.
+    void KeepOwed();
+    void CreditOwedByAKilledGame();
 
     std::uint64_t owedGold = 0;
     std::uint64_t owedCash = 0;
