@@ -1,6 +1,8 @@
 #include "engine/base/Text.h"
 #include "support/WorldTest.h"
 
+#include <glm/gtc/noise.hpp>
+
 using namespace engine;
 
 TEST(MathTest, YawTurnsRightAndPitchLowersTheNose) {
@@ -26,4 +28,12 @@ TEST(MathTest, FloatsAreWrittenWithSevenDigitsAndRubbishIsNotRead) {
     EXPECT_EQ(FormatFloat(12), "12");
     for (const char* text : {"", "nan", "inf", "1e99", "1.5x"})
         EXPECT_FALSE(ParseFloat(text)) << text;
+}
+
+TEST(MathTest, NoiseIsClassicGradientNoiseToTheLastBit) {
+    for (float x = -1500; x < 1500; x += 7.31f)
+        for (float y = -40; y < 40; y += 0.173f) {
+            const glm::vec2 point(x + y * 0.37f, y * 1.9f);
+            ASSERT_EQ(Noise(point.x, point.y), Clamp01(0.5f + 0.5f * glm::perlin(point))) << point.x << " " << point.y;
+        }
 }
