@@ -1,6 +1,9 @@
 #include "engine/terrain/Terrain.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
 #include "support/WorldTest.h"
 
 using namespace engine;
@@ -37,6 +40,27 @@ TerrainCollider: {}
     ASSERT_TRUE(hit);
     EXPECT_NEAR(hit->point.y, terrain.HeightAt(above), 0.05);
     EXPECT_FALSE(terrain.GetOwner().FindAllInChildren<MeshRenderer>().empty());
+}
+
+TEST_F(TerrainTest, FarGroundIsDrawnInFewCallsAndNearGroundFine) {
+    Build(R"(
+Terrain:
+  Size: [900, 900]
+  Rules: {Relief: {Height: 8, Scale: 100}, Paint: {Grass: "#00ff00", Dry: "#00ff00", RockSlope: 90}}
+)");
+    Camera& camera = Build<Camera>("{position: [0, 30, -440], rotation: [10, 0, 0], Camera: {Far: 10000}}");
+    const Renderer& renderer = OffscreenRenderer(GetWorld());
+    RunFrames();
+    const auto near = TakeScreenshot(GetWorld());
+    const DrawStats nearStats = renderer.Stats();
+    EXPECT_LT(nearStats.drawCalls, 40);
+    EXPECT_GT(near->Pixel(near->Width() / 2, near->Height() - 1).g, 100) << "the ground is painted";
+
+    camera.GetTransform().SetPosition({0, 3000, -3000});
+    camera.GetTransform().SetRotation(FromEuler({45, 0, 0}));
+    TakeScreenshot(GetWorld());
+    EXPECT_LT(renderer.Stats().drawCalls, 3);
+    EXPECT_LT(renderer.Stats().triangles, nearStats.triangles);
 }
 
 TEST_F(TerrainTest, ScatteredCopiesKeepClearOfRoadsClearingsAndEachOther) {

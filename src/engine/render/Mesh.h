@@ -28,6 +28,10 @@ public:
     /// Small fittings are left out wherever a coarse mesh would be drawn.
     bool IsDetail = false;
 
+    /// Finer meshes in this one's space that together cover it. They are drawn in its place, each as its distance
+    /// deserves, wherever one of them would be drawn fine, so that a wide surface far away takes one draw call.
+    std::vector<Ref<Mesh>> Parts;
+
     Mesh() = default;
 
     /// Three indices to a triangle, clockwise seen from its front. Throws for an index beyond the vertices.

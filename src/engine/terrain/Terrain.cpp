@@ -13,7 +13,8 @@ namespace engine {
 
 namespace {
 
-/// Cells along each side of a piece: small enough to be left out when out of view, large enough to be few.
+/// Cells along each side of the finest piece: small enough to be left out when out of view. Pieces are gathered by
+/// four into coarse branches, which far away take one draw call for a wide stretch of ground.
 constexpr int PieceCells = 16;
 
 /// The coarse stand-in of a piece takes every this many samples.
@@ -23,6 +24,7 @@ constexpr int CoarseStep = 4;
 constexpr float SurfacePixelsPerMetre = 2;
 constexpr int SmallestSurface = 256;
 constexpr int LargestSurface = 2048;
+constexpr unsigned MostPainters = 16;
 
 }
 
@@ -53,22 +55,49 @@ void Terrain::OnWake() {
 void Terrain::BuildSurface() {
     const HeightField& shaped = GetHeightField();
     PaintSurface();
+    // The surface shows once it is painted.
     material = Material::Make(Shader::Lit);
+    int pieces = 1;
+    while (pieces * PieceCells < std::max(shaped.columns, shaped.rows) - 1)
+        pieces *= 2;
+    SceneObject& ground = GetWorld().CreateObject("Ground", GetTransform());
+    ground.SetLayer(GetOwner().Layer());
+    MeshRenderer& renderer = ground.Add<MeshRenderer>();
+    renderer.SetMesh(MakeBranch(0, 0, pieces));
+    renderer.SetMaterial(material.get());
+    renderer.CastsShadow = false;
+}
+
+Mesh* Terrain::MakeBranch(int firstColumn, int firstRow, int pieces) {
+    const int cells = pieces * PieceCells;
+    std::unique_ptr<Mesh> mesh = MakePiece(firstColumn, firstRow, cells, pieces == 1 ? 1 : CoarseStep);
+    if (pieces == 1) {
+        std::unique_ptr<Mesh> coarse = MakePiece(firstColumn, firstRow, cells, CoarseStep);
+        mesh->Coarse = coarse.get();
+        meshes.push_back(std::move(coarse));
+    } else {
+        const int half = cells / 2;
+        for (const int row : {firstRow, firstRow + half})
+            for (const int column : {firstColumn, firstColumn + half})
+                if (column < field.columns - 1 && row < field.rows - 1)
+                    mesh->Parts.push_back(MakeBranch(column, row, pieces / 2));
+    }
+    return meshes.emplace_back(std::move(mesh)).get();
+}
+
+void Terrain::OnLateFrame() {
+    FinishPainting();
+}
+
+void Terrain::OnDisabled() {
+    FinishPainting();
+}
+
+void Terrain::FinishPainting() {
+    if (painters.empty())
+        return;
+    painters.clear();
     material->texture = surface.get();
-    for (int row = 0; row < shaped.rows - 1; row += PieceCells)
-        for (int column = 0; column < shaped.columns - 1; column += PieceCells) {
-            std::unique_ptr<Mesh> mesh = MakePiece(column, row, PieceCells, 1);
-            std::unique_ptr<Mesh> coarse = MakePiece(column, row, PieceCells, CoarseStep);
-            mesh->Coarse = coarse.get();
-            SceneObject& piece = GetWorld().CreateObject(fmt::format("Ground {} {}", column, row), GetTransform());
-            piece.SetLayer(GetOwner().Layer());
-            MeshRenderer& renderer = piece.Add<MeshRenderer>();
-            renderer.SetMesh(mesh.get());
-            renderer.SetMaterial(material.get());
-            renderer.CastsShadow = false;
-            meshes.push_back(std::move(mesh));
-            meshes.push_back(std::move(coarse));
-        }
 }
 
 void Terrain::PaintSurface() {
@@ -79,24 +108,25 @@ void Terrain::PaintSurface() {
                           SmallestSurface, LargestSurface);
     };
     surface = std::make_unique<Texture>(side(area.size.x), side(area.size.y));
+    // Each pixel depends only on the rules and the shaped field, so the rows are painted side by side while the rest
+    // of the scene loads, and the surface shows from the end of the frame in which the terrain woke.
+    std::uint8_t* const bytes = surface->EditBytes().data();
+    const int count = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, MostPainters));
+    for (int painter = 0; painter < count; ++painter)
+        painters.emplace_back([this, bytes, painter, count] { PaintRows(bytes, painter, count); });
+}
+
+void Terrain::PaintRows(std::uint8_t* bytes, int first, int step) const {
+    const Rect area = field.Area();
     const int width = surface->Width(), height = surface->Height();
-    const std::span<std::uint8_t> bytes = surface->EditBytes();
-    const auto paintRows = [&](int first, int step) {
-        for (int row = first; row < height; row += step)
-            for (int column = 0; column < width; ++column) {
-                const Vec2 share((static_cast<float>(column) + 0.5f) / static_cast<float>(width),
-                                 (static_cast<float>(row) + 0.5f) / static_cast<float>(height));
-                const PackedColor color = PackedColor::Of(Rules.ColorAt(field, area.min + share * area.size));
-                std::uint8_t* pixel = &bytes[static_cast<size_t>((row * width + column) * 4)];
-                pixel[0] = color.r, pixel[1] = color.g, pixel[2] = color.b, pixel[3] = color.a;
-            }
-    };
-    // Each pixel depends only on the rules and the shaped field, so the rows can be painted side by side.
-    const int painters = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-    std::vector<std::jthread> helpers;
-    for (int painter = 1; painter < painters; ++painter)
-        helpers.emplace_back(paintRows, painter, painters);
-    paintRows(0, painters);
+    for (int row = first; row < height; row += step)
+        for (int column = 0; column < width; ++column) {
+            const Vec2 share((static_cast<float>(column) + 0.5f) / static_cast<float>(width),
+                             (static_cast<float>(row) + 0.5f) / static_cast<float>(height));
+            const PackedColor color = PackedColor::Of(Rules.ColorAt(field, area.min + share * area.size));
+            std::uint8_t* pixel = &bytes[static_cast<size_t>((row * width + column) * 4)];
+            pixel[0] = color.r, pixel[1] = color.g, pixel[2] = color.b, pixel[3] = color.a;
+        }
 }
 
 std::unique_ptr<Mesh> Terrain::MakePiece(int firstColumn, int firstRow, int cells, int step) const {
@@ -129,15 +159,14 @@ std::unique_ptr<Mesh> Terrain::MakePiece(int firstColumn, int firstRow, int cell
         const Vec3 drop(0, -skirt, 0);
         addTriangle({from, to, from + drop});
         addTriangle({to, to + drop, from + drop});
-        addTriangle({to, from, from + drop});
-        addTriangle({from + drop, to + drop, to});
     };
+    // Each faces outwards, which is the side that shows where the neighbour's edge lies lower.
     for (size_t index = 0; index + 1 < columns.size(); ++index) {
         addSkirt(field.Point(columns[index], rows.front()), field.Point(columns[index + 1], rows.front()));
-        addSkirt(field.Point(columns[index], rows.back()), field.Point(columns[index + 1], rows.back()));
+        addSkirt(field.Point(columns[index + 1], rows.back()), field.Point(columns[index], rows.back()));
     }
     for (size_t index = 0; index + 1 < rows.size(); ++index) {
-        addSkirt(field.Point(columns.front(), rows[index]), field.Point(columns.front(), rows[index + 1]));
+        addSkirt(field.Point(columns.front(), rows[index + 1]), field.Point(columns.front(), rows[index]));
         addSkirt(field.Point(columns.back(), rows[index]), field.Point(columns.back(), rows[index + 1]));
     }
     for (size_t row = 0; row + 1 < rows.size(); ++row)

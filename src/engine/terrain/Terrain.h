@@ -4,6 +4,8 @@
 #include "engine/terrain/HeightField.h"
 #include "engine/terrain/TerrainRules.h"
 
+#include <thread>
+
 namespace engine {
 
 class Material;
@@ -11,7 +13,7 @@ class Mesh;
 class Texture;
 
 /// The ground of a scene, shaped and painted by rules, and drawn in square pieces that each stand in a coarser
-/// mesh from afar. It lies in world space, wherever its object is.
+/// mesh from afar, and that far away are drawn together. It lies in world space, wherever its object is.
 class Terrain : public Component {
 public:
     /// The extent along x and z, centred on the origin.
@@ -38,16 +40,25 @@ public:
 
 protected:
     void OnWake() override;
+    void OnLateFrame() override;
+    void OnDisabled() override;
 
 private:
     void BuildSurface();
+    /// Starts painting the surface; FinishPainting waits until it is done.
     void PaintSurface();
+    void PaintRows(std::uint8_t* bytes, int first, int step) const;
+    void FinishPainting();
+    /// The coarse mesh of so many pieces along each side, with its four quarters as parts; a single piece is fine.
+    Mesh* MakeBranch(int firstColumn, int firstRow, int pieces);
     std::unique_ptr<Mesh> MakePiece(int firstColumn, int firstRow, int cells, int step) const;
 
     mutable HeightField field;
     std::unique_ptr<Texture> surface;
     std::unique_ptr<Material> material;
     std::vector<std::unique_ptr<Mesh>> meshes;
+    /// Last, so that they stop before what they paint goes.
+    std::vector<std::jthread> painters;
 };
 
 }

@@ -174,6 +174,9 @@ Color TerrainRules::ColorAt(const HeightField& field, Vec2 point) const {
     const Vec2 wander = point / 23.0f + SeedOffset(Seed, 14);
     const float winding = Noise(wander.x, wander.y) - 0.5f;
     for (const TerrainPatch& patch : Patches) {
+        // Beyond the round that holds the patch with its widest soft edge, nothing of it shows.
+        if (Distance(point, patch.At) > Length(patch.Size * 0.5f + std::abs(patch.Soft) * 0.5f))
+            continue;
         const Vec2 inside = InPatch(patch, point);
         // The distance in metres inside the nearest edge, moved in and out for a soft patch.
         const Vec2 half = patch.Size * 0.5f;
@@ -201,6 +204,8 @@ Color TerrainRules::ColorAt(const HeightField& field, Vec2 point) const {
             const float distance = DistanceToPath(point, shape.Points);
             const float half = shape.Width * 0.5f;
             const float share = Edge(half + 1.4f, half - 0.5f, distance - winding * 1.8f);
+            if (share <= 0)
+                continue;
             const float offRut = (distance - shape.Width * 0.27f) / (shape.Width * 0.08f);
             road = std::max(road, share);
             rut = std::max(rut, share * std::exp(-offRut * offRut));

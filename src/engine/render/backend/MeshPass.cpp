@@ -33,6 +33,21 @@ bool IsBlended(const MaterialProperties& material) {
     return material.shader == Shader::Transparent || material.shader == Shader::Additive;
 }
 
+/// Within this distance of a mesh's centre it is drawn fine.
+float FineReach(float radius) {
+    return CoarseDistance + CoarseRadii * radius;
+}
+
+/// The farthest from its box at which some part of the mesh would be drawn fine.
+float PartsReach(const Mesh& mesh, const Mat4& matrix) {
+    if (mesh.Parts.empty())
+        return FineReach(Length(mesh.GetBounds().Transformed(matrix).extents));
+    float reach = 0;
+    for (const Ref<Mesh>& part : mesh.Parts)
+        reach = std::max(reach, PartsReach(*part, matrix));
+    return reach;
+}
+
 const Mesh* Coarser(const Mesh& mesh) {
     return mesh.IsDetail ? nullptr : mesh.Coarse ? mesh.Coarse.Get() : &mesh;
 }
@@ -110,7 +125,15 @@ void MeshPass::DrawShadows() {
     casters.Draw(gpu, false);
 }
 
+void MeshPass::Prepare() {
+    for (const MeshBatches* batches : {&casters, &solid, &blended})
+        batches->Prepare(gpu);
+}
+
 void MeshPass::Add(const View& view, const Item& item) {
+    if (!item.mesh.Parts.empty() &&
+        Distance(view.eye, item.bounds.ClosestPoint(view.eye)) * view.lensFactor < PartsReach(item.mesh, item.matrix))
+        return AddParts(view, item);
     const bool visible = view.frustum.Touches(item.bounds);
     const bool casts = item.castsShadow && !IsBlended(item.material) && item.material.dissolve < 0.5f &&
                        view.shadowFrustum.Touches(item.bounds) && view.MayShowShadowOf(item.bounds);
@@ -123,9 +146,17 @@ void MeshPass::Add(const View& view, const Item& item) {
     if (const Mesh* mesh = distance < CoarseShadowDistance ? &item.mesh : Coarser(item.mesh); mesh && casts)
         casters.Add(Serial(mesh), {&depthProgram, nullptr, mesh, item.material.twoSided}, instance);
 
-    const Mesh* mesh = distance < CoarseDistance + CoarseRadii * radius ? &item.mesh : Coarser(item.mesh);
+    const Mesh* mesh = distance < FineReach(radius) ? &item.mesh : Coarser(item.mesh);
     if (mesh && visible && distance < VanishingRadii * radius)
         AddVisible(view, item, *mesh, instance);
+}
+
+void MeshPass::AddParts(const View& view, const Item& item) {
+    for (const Ref<Mesh>& part : item.mesh.Parts) {
+        const Bounds bounds = part->GetBounds().Transformed(item.matrix);
+        if (view.frustum.Touches(bounds) || (item.castsShadow && view.shadowFrustum.Touches(bounds)))
+            Add(view, {*part, item.material, item.matrix, bounds, item.castsShadow});
+    }
 }
 
 void MeshPass::AddVisible(const View& view, const Item& item, const Mesh& mesh, const MeshInstance& instance) {

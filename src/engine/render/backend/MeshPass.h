@@ -18,6 +18,10 @@ public:
     /// Leaves the shadow map ready for the other passes, and no target bound.
     void DrawShadows();
     void DrawSolid() { solid.Draw(gpu, false); }
+
+    /// Gives the driver its copies of what was collected without drawing it, so that the first picture that shows
+    /// it has nothing to upload.
+    void Prepare();
     void DrawBlended() { blended.Draw(gpu, true); }
 
 private:
@@ -25,11 +29,12 @@ private:
         const Mesh& mesh;
         const MaterialProperties& material;
         const Mat4& matrix;
-        const Bounds& bounds;
+        Bounds bounds;
         bool castsShadow = true;
     };
 
     void Add(const View& view, const Item& item);
+    void AddParts(const View& view, const Item& item);
     void AddVisible(const View& view, const Item& item, const Mesh& mesh, const MeshInstance& instance);
 
     Gpu& gpu;
