@@ -45,11 +45,12 @@ struct Watcher : Component, VisibilityListener {
 struct Banner : Object, OverlaySource {
     OverlayStyle style;
     PackedColor color{255, 0, 0, 128};
+    float right = 200;
 
     void FillOverlay(Overlay& overlay) override {
         overlay.AddQuad(style, {{{{0, 0}, {0, 1}, color},
-                                 {{200, 0}, {1, 1}, color},
-                                 {{200, 100}, {1, 0}, color},
+                                 {{right, 0}, {1, 1}, color},
+                                 {{right, 100}, {1, 0}, color},
                                  {{0, 100}, {0, 0}, color}}});
     }
 };
@@ -177,6 +178,28 @@ TEST_F(RenderTest, OverlayBlendsClipsAndFollowsEditsOfItsPicture) {
     blur->SetColor("_Color", {1, 1, 0.5f});
     banner.style = {.material = blur.get()};
     EXPECT_NEAR(TakeScreenshot(GetWorld())->Pixel(50, 5).b, 128, 3);
+}
+
+TEST_F(RenderTest, AnOpaqueScreenOverTheWholeOverlayLeavesTheCamerasUndrawn) {
+    Build("{Camera: {Backdrop: Color, Background: '#0000ff'}}");
+    AddSquare(
+        "{position: [0, 0, 5], MeshRenderer: {Material: {Shader: Unlit, _Color: '#00ff00'}, CastsShadow: false}}");
+    Banner banner;
+    GetWorld().Get<Stage>().AddOverlaySource(banner);
+    const Renderer& renderer = OffscreenRenderer(GetWorld());
+
+    // Half see-through, or short of an edge, it lets what lies under it show.
+    EXPECT_GT(TakeScreenshot(GetWorld())->Pixel(100, 50).g, 60);
+    EXPECT_EQ(renderer.Stats().drawCalls, 2);
+    banner.color.a = 255;
+    banner.right = 199;
+    EXPECT_EQ(TakeScreenshot(GetWorld())->Pixel(199, 50), PackedColor(0, 0, 255, 255));
+    EXPECT_EQ(renderer.Stats().drawCalls, 2);
+
+    banner.right = 200;
+    const auto picture = TakeScreenshot(GetWorld());
+    EXPECT_EQ(picture->Pixel(100, 50), PackedColor(255, 0, 0, 255));
+    EXPECT_EQ(renderer.Stats().drawCalls, 1);
 }
 
 TEST_F(RenderTest, PicturesSurviveSavingAndRubbishIsRefused) {

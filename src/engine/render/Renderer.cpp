@@ -36,13 +36,19 @@ public:
     void Draw() {
         gpu.BeginPicture(stage.TextureLimit);
         const glm::ivec2 size = world.Get<Screen>().Size();
-        const bool smooth = stage.AntiAliasing > 1 && !stage.Cameras().empty();
+        cameras = stage.Cameras();
+        std::ranges::stable_sort(cameras, {}, &Camera::Depth);
+        // Under a screen that hides them all, as while a battle loads, the cameras' pictures are only made ready.
+        if (overlay.Collect(stage, size)) {
+            for (const Camera* camera : cameras)
+                PrepareView(View(*camera, stage.GetWeather()));
+            cameras.clear();
+        }
+
+        const bool smooth = stage.AntiAliasing > 1 && !cameras.empty();
         picture.Fit(size, 0);
         multisampled.Fit(smooth ? size : glm::ivec2(1), smooth ? stage.AntiAliasing : 0);
         const RenderTarget& target = smooth ? multisampled : picture;
-
-        cameras = stage.Cameras();
-        std::ranges::stable_sort(cameras, {}, &Camera::Depth);
         if (cameras.empty() || cameras.front()->Backdrop == Backdrop::Keep) {
             target.Bind();
             ClearColor(Colors::Black);
@@ -51,10 +57,15 @@ public:
             DrawView(View(*camera, stage.GetWeather()), target);
         if (smooth)
             multisampled.CopyTo(picture);
-        overlay.Draw(stage, picture, Seconds());
+        overlay.Draw(picture, Seconds());
     }
 
 private:
+    void PrepareView(const View& view) {
+        meshes.Collect(view, stage);
+        meshes.Prepare();
+    }
+
     void DrawView(const View& view, const RenderTarget& target) {
         gpu.SetView(view, Seconds());
         meshes.Collect(view, stage);

@@ -36,6 +36,13 @@ void MeshBatches::Draw(Gpu& gpu, bool blends) {
     }
 }
 
+void MeshBatches::Prepare(Gpu& gpu) const {
+    for (const Style& style : styles) {
+        gpu.BindPicture(style.picture, Sampling::Surface);
+        gpu.BindMesh(*style.mesh);
+    }
+}
+
 void MeshBatches::PointAtInstances(size_t first) const {
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     for (GLuint part = 0; part < sizeof(MeshInstance) / sizeof(Vec4); ++part) {

@@ -32,6 +32,9 @@ public:
 
     void Draw(Gpu& gpu, bool blends);
 
+    /// Uploads the meshes and pictures that Draw would draw.
+    void Prepare(Gpu& gpu) const;
+
 private:
     void PointAtInstances(size_t first) const;
 

@@ -25,18 +25,68 @@ OverlayPass::OverlayPass(Gpu& gpu) : gpu(gpu) {
     PointAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(OverlayVertex), offsetof(OverlayVertex, color));
 }
 
-void OverlayPass::Draw(const Stage& stage, const RenderTarget& target, float seconds) {
+bool OverlayPass::Collect(const Stage& stage, glm::ivec2 screen) {
     overlay.Clear();
     for (const Ref<OverlaySource> source : stage.OverlaySources())
         if (source)
             Guarded(source.GetHandle().Resolve(), [&] { source->FillOverlay(overlay); });
 
+    firstShown = 0;
+    bool covered = false;
+    for (const Overlay::Batch& batch : overlay.Batches()) {
+        if (batch.style.material && MaterialProperties(*batch.style.material).shader == Shader::Blur)
+            break;
+        for (size_t first = batch.firstVertex; first + 6 <= batch.firstVertex + batch.vertexCount; first += 3)
+            if (Covers(batch, first, screen))
+                firstShown = first, covered = true;
+    }
+    return covered;
+}
+
+void OverlayPass::Draw(const RenderTarget& target, float seconds) {
     target.Bind();
     gpu.SetState({.testsDepth = false, .blends = true, .twoSided = true});
     glBindVertexArray(layout);
     Upload(GL_ARRAY_BUFFER, buffer, overlay.Vertices(), GL_STREAM_DRAW);
-    for (const Overlay::Batch& batch : overlay.Batches())
+    for (Overlay::Batch batch : overlay.Batches()) {
+        const size_t end = batch.firstVertex + batch.vertexCount;
+        if (end <= firstShown)
+            continue;
+        batch.firstVertex = std::max(batch.firstVertex, firstShown);
+        batch.vertexCount = end - batch.firstVertex;
         DrawBatch(batch, target, seconds);
+    }
+}
+
+bool OverlayPass::Covers(const Overlay::Batch& batch, size_t first, glm::ivec2 screen) const {
+    const OverlayStyle& style = batch.style;
+    if (first + 6 > batch.firstVertex + batch.vertexCount || style.texture)
+        return false;
+    if (style.clip && !(style.clip->Contains(Vec2(0)) && style.clip->Contains(Vec2(screen))))
+        return false;
+    if (style.material) {
+        const MaterialProperties material(*style.material);
+        if (material.texture || material.color.a < 1 ||
+            (material.shader != Shader::Transparent && effects.contains(material.shader)))
+            return false;
+    }
+    // Each triangle takes three corners of the screen, and the two leave out opposite corners.
+    std::array<int, 2> missing{};
+    for (size_t triangle = 0; triangle < 2; ++triangle) {
+        int corners = 0;
+        for (size_t index = 0; index < 3; ++index) {
+            const OverlayVertex& vertex = overlay.Vertices()[first + triangle * 3 + index];
+            const bool left = vertex.position.x <= 0, right = vertex.position.x >= static_cast<float>(screen.x);
+            const bool bottom = vertex.position.y <= 0, top = vertex.position.y >= static_cast<float>(screen.y);
+            if (vertex.color.a < 255 || !(left || right) || !(bottom || top))
+                return false;
+            corners |= 1 << ((right ? 1 : 0) + (top ? 2 : 0));
+        }
+        if (std::popcount(static_cast<unsigned>(corners)) != 3)
+            return false;
+        missing[triangle] = std::countr_zero(static_cast<unsigned>(~corners & 15));
+    }
+    return (missing[0] ^ missing[1]) == 3;
 }
 
 void OverlayPass::DrawBatch(const Overlay::Batch& batch, const RenderTarget& target, float seconds) {

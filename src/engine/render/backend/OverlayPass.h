@@ -16,7 +16,11 @@ class OverlayPass {
 public:
     explicit OverlayPass(Gpu& gpu);
 
-    void Draw(const Stage& stage, const RenderTarget& target, float seconds);
+    /// Asks the sources for this picture's overlay. True when it hides the whole screen under an opaque plain quad,
+    /// so that nothing drawn before needs drawing.
+    bool Collect(const Stage& stage, glm::ivec2 screen);
+
+    void Draw(const RenderTarget& target, float seconds);
 
 private:
     struct Effect {
@@ -27,12 +31,17 @@ private:
 
     void DrawBatch(const Overlay::Batch& batch, const RenderTarget& target, float seconds);
 
+    /// Whether the two triangles from this vertex on fill the screen with an opaque colour.
+    bool Covers(const Overlay::Batch& batch, size_t first, glm::ivec2 screen) const;
+
     /// Binds a small copy of the picture so far.
     void BindBackdrop(const RenderTarget& target);
 
     Gpu& gpu;
     std::map<Shader, Effect> effects;
     Overlay overlay;
+    /// The vertex from which on the overlay shows; anything before lies under a cover.
+    size_t firstShown = 0;
     GlVertexArray layout;
     GlBuffer buffer;
     GlTexture backdrop;
