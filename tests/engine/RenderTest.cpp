@@ -111,6 +111,25 @@ TEST_F(RenderTest, OwnMaterialsLeaveTheSharedOneAloneAndStillShareADrawCall) {
     EXPECT_EQ(OffscreenRenderer(GetWorld()).Stats().drawCalls, 1);
 }
 
+TEST_F(RenderTest, SmallMeshesThatChangeEachFrameShareADrawCallWhereTheyLookAlike) {
+    AddContent("assets/Red.yaml", "{type: Material, Shader: Unlit, _Color: '#ff0000'}");
+    Build("{Camera: {Backdrop: Color, Background: '#0000ff'}}");
+    std::vector<std::unique_ptr<Mesh>> flags;
+    for (const float x : {-3.0f, 0.0f, 3.0f}) {
+        flags.push_back(std::make_unique<Mesh>(square.Vertices(), square.Indices()));
+        flags.back()->SetVertices(square.Vertices());
+        MeshRenderer& renderer = Build<MeshRenderer>(fmt::format(
+            "{{position: [{}, 0, 6], rotation: [0, {}, 0], MeshRenderer: {{Material: Red, CastsShadow: false}}}}", x,
+            x * 10));
+        renderer.SetMesh(flags.back().get());
+    }
+    const auto picture = TakeScreenshot(GetWorld());
+    for (const float x : {-3.0f, 0.0f, 3.0f})
+        EXPECT_THAT(Seen(*picture, {x, 0.5f, 6}), IsNear(Vec3(1, 0, 0), 0.02f)) << x;
+    EXPECT_THAT(Seen(*picture, {1.5f, 0, 6}), IsNear(Vec3(0, 0, 1), 0.02f));
+    EXPECT_EQ(OffscreenRenderer(GetWorld()).Stats().drawCalls, 1);
+}
+
 TEST_F(RenderTest, DebugLinesShowOnlyWhenSwitchedOnAndHideBehindThings) {
     AddContent("assets/Red.yaml", "{type: Material, Shader: Unlit, _Color: '#ff0000'}");
     Build("{Camera: {Backdrop: Color, Background: '#0000ff'}}");

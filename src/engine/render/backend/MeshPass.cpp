@@ -57,6 +57,11 @@ std::uint64_t Serial(const Object* object) {
     return object ? object->GetHandle().Id() & 0xffffff : 0;
 }
 
+/// Meshes that can be joined rank alike, so that they meet in the order.
+std::uint64_t MeshRank(const Mesh& mesh) {
+    return MeshBatches::Joinable(mesh) ? 0 : Serial(&mesh);
+}
+
 MeshInstance MakeInstance(const MaterialProperties& material, const Mat4& matrix) {
     const Mat4 rows = glm::transpose(matrix);
     const Color color = material.color * material.paint;
@@ -144,7 +149,8 @@ void MeshPass::Add(const View& view, const Item& item) {
     const float radius = Length(item.bounds.extents);
     const MeshInstance instance = MakeInstance(item.material, item.matrix);
     if (const Mesh* mesh = distance < CoarseShadowDistance ? &item.mesh : Coarser(item.mesh); mesh && casts)
-        casters.Add(Serial(mesh), {&depthProgram, nullptr, mesh, item.material.twoSided}, instance);
+        casters.Add(MeshRank(*mesh),
+                    {&depthProgram, nullptr, mesh, item.material.twoSided, MeshBatches::Joinable(*mesh)}, instance);
 
     const Mesh* mesh = distance < FineReach(radius) ? &item.mesh : Coarser(item.mesh);
     if (mesh && visible && distance < VanishingRadii * radius)
@@ -169,12 +175,13 @@ void MeshPass::AddVisible(const View& view, const Item& item, const Mesh& mesh, 
     else if (material.shader == Shader::Unlit || IsBlended(material))
         variant = Unlit;
 
-    const MeshBatches::Style style{&programs[variant], picture, &mesh, material.twoSided};
+    const bool joins = MeshBatches::Joinable(mesh) && variant != Dissolving;
+    const MeshBatches::Style style{&programs[variant], picture, &mesh, material.twoSided, joins};
     if (IsBlended(material))
         blended.Add(~std::uint64_t(SquaredLength(item.bounds.center - view.eye)), style, instance);
     else
         // Near things come first, to hide what lies behind them before it is shaded.
-        solid.Add(~variant << 48 | Serial(picture) << 24 | Serial(&mesh), style, instance);
+        solid.Add(~variant << 48 | Serial(picture) << 24 | (joins ? 0 : Serial(&mesh)), style, instance);
 }
 
 }
