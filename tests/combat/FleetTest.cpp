@@ -10,8 +10,10 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Box.h"
 #include "flow/account/Account.h"
 
 using namespace engine;
@@ -20,6 +22,9 @@ namespace {
 
 /// Every vehicle of the database on the first campaigns' land.
 class FleetTest : public Battlefield {};
+
+/// How far the middle of a tank lies from the outside of a track that faces the shot.
+constexpr float TrackToMiddle = 1.2f;
 
 TEST_F(FleetTest, EveryGarageVehicleDrivesOrWalksFromTheOneSpawner) {
     Database& database = Database::Instance();
@@ -45,6 +50,65 @@ TEST_F(FleetTest, EveryGarageVehicleDrivesOrWalksFromTheOneSpawner) {
         vehicle.Destroy();
         spawner.GetOwner().Destroy();
         RunFrames(1);
+    }
+}
+
+TEST_F(FleetTest, EveryGarageVehicleKillsATankUnderItsCrosshairAndSparesOneBesideIt) {
+    Input& input = GetWorld().Get<Input>();
+    const LayerMask ground = GetWorld().GetLayers().Mask({"Ground"});
+    for (int index = 0; index < 18; ++index) {
+        Account::Instance().SetCurrentShipIndex(index);
+        // Each on its own stretch of the open field west of the village.
+        PlayerSpawner& spawner = PlaceSpawner(-300 + static_cast<float>(index) * 12, -250);
+        SceneObject& vehicle = *spawner.Spawned();
+        const std::string id = vehicle.Find<CharacterShip>()->ShipID();
+        SCOPED_TRACE(id);
+        // Only the shots that the crosshair aims count: the guns that pick their own targets stand down.
+        for (const Ref<Fireable>& group : vehicle.Find<CharacterShip>()->Fireables())
+            if (!group->Controllable)
+                group->SetEnabled(false);
+        RunSeconds(1.5);
+
+        // Once the camera has settled, the crosshair's mark on the land ahead, where a tank is put down across the line
+        // of fire with its near track on the mark.
+        const Vec2 mark = Box::Around(*GetWorld().FindByName("Controls/Crosshair/Aim"))->ScreenRect().Center();
+        const auto aimed = GetWorld().Get<Physics>().CastRay(Camera::Main(GetWorld())->ScreenRay(mark), 300, ground);
+        ASSERT_TRUE(aimed);
+        const Vec3 ahead = aimed->point - vehicle.GetTransform().Position();
+        EXPECT_GT(Length(Vec3(ahead.x, 0, ahead.z)), 12) << "the crosshair looks past the vehicle's own nose";
+        const Vec3 side = Normalized(Cross(Axis::Up, ahead)) * 14.0f;
+        const auto place = [&](const char* name, Vec3 at) {
+            return Ref<SceneObject>(Build(fmt::format(
+                "{{name: {}, from: Enemies/German_PanzerIII, position: [{}, {}, {}], rotation: {}, SetAI: "
+                "{{assignAiType: false}}}}",
+                name, at.x, GroundAt(at.x, at.z) + 0.3f, at.z, std::atan2(side.x, side.z) * RadiansToDegrees)));
+        };
+        const Vec3 beyond = Normalized(Vec3(ahead.x, 0, ahead.z)) * TrackToMiddle;
+        const Ref<SceneObject> target = place("Target", aimed->point + beyond);
+        const Ref<SceneObject> beside = place("Beside", aimed->point + beyond + side);
+        RunSeconds(1);
+        const Ref<Health> health = target->Find<Health>();
+        const float spared = beside->Find<Health>()->CurrentHealth();
+
+        // The fire button pressed five times a second. A shell that strikes the tank itself names the firer; the
+        // blast of one that falls short does not.
+        bool struck = false;
+        for (int press = 0; press < 150 && health && health->IsAlive(); ++press) {
+            input.KeyDown(Key::Space);
+            RunFrames(2);
+            input.KeyUp(Key::Space);
+            RunFrames(10);
+            struck = struck || (health && health->lastAttacker.Get() == &vehicle.GetTransform());
+        }
+        EXPECT_TRUE(!health || !health->IsAlive()) << "health left " << health->CurrentHealth();
+        EXPECT_TRUE(struck) << "the shells strike the tank, not the ground at its foot";
+        ASSERT_TRUE(beside);
+        EXPECT_EQ(beside->Find<Health>()->CurrentHealth(), spared) << "every shot landed under the crosshair";
+        for (const Ref<SceneObject>& each :
+             {Ref<SceneObject>(vehicle), Ref<SceneObject>(spawner.GetOwner()), target, beside})
+            if (each)
+                each->Destroy();
+        RunSeconds(1);
     }
 }
 
