@@ -1,10 +1,12 @@
 #include "combat/Battlefield.h"
+#include "combat/damage/Health.h"
 #include "combat/vehicles/MechPlayer.h"
 #include "combat/vehicles/MechPlayerInput.h"
 #include "combat/vehicles/PlayerSpawner.h"
 #include "core/events/EventManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Body.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Walker.h"
 #include "engine/physics/WheeledVehicle.h"
@@ -78,6 +80,33 @@ TEST_F(MechTest, ABoostRunsItForwardFasterAndOpensTheRamForItsSecondsEvenWhilePa
     EXPECT_TRUE(mech.IsRamming());
     RunSeconds(0.7);
     EXPECT_FALSE(mech.IsRamming());
+}
+
+TEST_F(MechTest, ABoostedMechRamsATankAsideAndTramplesOneThatItStandsOn) {
+    const auto placeTank = [&](const char* name, float x, float z) {
+        return Ref<SceneObject>(Build(fmt::format("{{name: {}, from: Enemies/German_PanzerIII, position: [{}, {}, {}], "
+                                                  "rotation: 90, SetAI: {{assignAiType: false}}}}",
+                                                  name, x, GroundAt(x, z) + 0.3f, z)));
+    };
+    const Vec3 start = Mech().GetTransform().Position();
+    const Ref<SceneObject> rammed = placeTank("Rammed", start.x, start.z + 14);
+    RunSeconds(1);
+    const Ref<Health> health = rammed->Find<Health>();
+    const float full = health->CurrentHealth();
+    const Vec3 stood = rammed->GetTransform().Position();
+    EventManager::DoBoost(3);
+    RunSeconds(3.5);
+    ASSERT_TRUE(health);
+    EXPECT_LT(health->CurrentHealth(), full * 0.6f) << "the ram tells";
+    EXPECT_GT(Length(rammed->GetTransform().Position() - stood), 8) << "and throws the tank out of the way";
+
+    // Come down on a tank's hull and the mech's weight crushes it.
+    const Vec3 at = Mech().GetTransform().Position() + Vec3(30, 0, 0);
+    const Ref<SceneObject> trampled = placeTank("Trampled", at.x, at.z);
+    RunSeconds(1);
+    Mech().Find<Body>()->Teleport(trampled->GetTransform().Position() + Vec3(0, 2.5f, 0));
+    const Ref<Health> crushed = trampled->Find<Health>();
+    EXPECT_TRUE(RunUntil([&] { return !crushed || !crushed->IsAlive(); }, 3));
 }
 
 }
