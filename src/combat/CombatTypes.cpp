@@ -6,6 +6,7 @@
 #include "combat/cameras/GameCamera.h"
 #include "combat/cameras/MissionFinishedCamFx.h"
 #include "combat/cameras/RCCCamera.h"
+#include "combat/cameras/SeeThrough.h"
 #include "combat/cameras/ShopCamera.h"
 #include "combat/damage/AllyHealth.h"
 #include "combat/damage/AutoDestroy.h"
@@ -108,6 +109,7 @@ void RegisterCombatTypes(engine::TypeRegistry& types) {
     types.Add<GameCamera>();
     types.Add<MissionFinishedCamFx>();
     types.Add<RCCCamera>();
+    types.Add<SeeThrough>();
     types.Add<ShopCamera>();
     types.Add<Health>();
     types.Add<MoveGun>();

@@ -1,5 +1,6 @@
 #include "combat/Battlefield.h"
 #include "combat/cameras/GameCamera.h"
+#include "combat/cameras/SeeThrough.h"
 #include "combat/input/CustomJoystick.h"
 #include "combat/vehicles/Player.h"
 #include "combat/vehicles/PlayerSpawner.h"
@@ -113,6 +114,45 @@ TEST_F(DrivingTest, TheCameraFollowsBehindWithoutJitter) {
     }
     EXPECT_LT(worstChange, 0.05f);
     EXPECT_NEAR(lastDistance, camera.distance, 1.5f);
+}
+
+TEST_F(DrivingTest, TheCameraLooksThroughATreeInTheWayAndPullsInBeforeAWall) {
+    SceneObject& tank = Spawn(-250, -240, 90);
+    GameCamera& camera = *GetWorld().FindByName("GameCamera")->Find<GameCamera>();
+    const Vec3 at = tank.GetTransform().Position();
+    const auto place = [&](const char* from, float x, float z) -> SceneObject& {
+        return Build(fmt::format("{{from: {}, position: [{}, {}, {}]}}", from, x, GroundAt(x, z), z));
+    };
+    // Behind the tank, a little aside from the line to the camera; and one ahead, which is none of its business.
+    const SeeThrough& behind = *place("Nature/Pine", at.x - 6, at.z + 1.5f).Find<SeeThrough>();
+    const SeeThrough& ahead = *place("Nature/Pine", at.x + 10, at.z + 6).Find<SeeThrough>();
+    RunSeconds(1);
+    EXPECT_LT(behind.Opacity(), 0.5f);
+    EXPECT_EQ(ahead.Opacity(), 1);
+    const auto behindTank = [&] {
+        const Vec3 offset = camera.GetTransform().Position() - tank.GetTransform().Position();
+        return Length(Vec3(offset.x, 0, offset.z));
+    };
+    EXPECT_NEAR(behindTank(), camera.distance, 1) << "the trunk does not pull the camera in";
+
+    // Drive on, leaving it behind the camera too, and it shows whole again.
+    Keys().KeyDown(Key::W);
+    RunSeconds(5);
+    Keys().KeyUp(Key::W);
+    RunSeconds(1);
+    EXPECT_EQ(behind.Opacity(), 1);
+
+    // A wall is no tree: the camera stands before it at once, and eases back once it is gone.
+    const Vec3 now = tank.GetTransform().Position();
+    SceneObject& wall = Build(fmt::format("{{position: [{}, {}, {}], BoxCollider: {{Size: [1, 20, 12]}}}}", now.x - 4,
+                                          GroundAt(now.x, now.z) + 10, now.z));
+    RunFrames(2);
+    EXPECT_NEAR(behindTank(), 3, 0.6f);
+    wall.Destroy();
+    RunFrames(2);
+    EXPECT_LT(behindTank(), 4.5f) << "no jump back";
+    RunSeconds(2);
+    EXPECT_NEAR(behindTank(), camera.distance, 1);
 }
 
 TEST_F(DrivingTest, AWalkerIsFollowedFromFurtherBackWithItsFeetAndHeadBelowTheCrosshair) {

@@ -1,5 +1,6 @@
 #include "combat/cameras/RCCCamera.h"
 
+#include "combat/cameras/SeeThrough.h"
 #include "combat/vehicles/ShipInfo.h"
 #include "core/events/EventManager.h"
 #include "engine/physics/Body.h"
@@ -28,6 +29,13 @@ constexpr float ZoomReachMargin = 4.5f;
 
 /// A zoomed crosshair's aim mark sits this far below its centre.
 constexpr float ZoomedAimDrop = 1;
+
+/// A ray that passes a see-through thing goes on from just beyond where it met it, a few times at most.
+constexpr float PassOver = 0.05f;
+constexpr int MostPassedOver = 6;
+
+/// Scenery this close to the vehicle is its cover, and is left solid.
+constexpr float CoverDistance = 2;
 
 float YawOf(const Transform& transform) {
     const Vec3 ahead = transform.Forward();
@@ -71,6 +79,8 @@ void RCCCamera::Describe(TypeBuilder<RCCCamera>& type) {
     type.Field("ZoomDamp", &RCCCamera::ZoomDamp);
     type.Field("ZoomDistance", &RCCCamera::ZoomDistance);
     type.Field("FramedRise", &RCCCamera::FramedRise);
+    type.Field("SeeThroughLayers", &RCCCamera::SeeThroughLayers);
+    type.Field("SeeThroughReach", &RCCCamera::SeeThroughReach);
     type.Method("ForceSnap", &RCCCamera::ForceSnap);
 }
 
@@ -189,11 +199,57 @@ void RCCCamera::Place(Quat turn) {
         direction = ZoomDistance > 0 ? ahead : -ahead;
         reach = std::abs(ZoomDistance) - ZoomReachMargin;
     }
-    const auto hit =
-        reach > 0 ? GetWorld().Get<Physics>().CastRay({pivot, direction}, reach, LayerMask) : std::optional<Hit>();
+    const auto hit = reach > 0 ? FindObstacle({pivot, direction}, reach) : std::optional<Hit>();
     if (hit)
         currentHitDistance = ZoomDistance > 0 ? ObstacleMargin - hit->distance : hit->distance - ObstacleMargin;
     else
         currentHitDistance = Lerp(currentHitDistance, distance * frameScale - ZoomDistance, rate);
     GetTransform().SetPosition(pivot - ahead * currentHitDistance);
+    ClearView();
+}
+
+std::optional<Hit> RCCCamera::FindObstacle(const Ray& ray, float reach) {
+    Physics& physics = GetWorld().Get<Physics>();
+    float passed = 0;
+    for (int pass = 0; pass < MostPassedOver; ++pass) {
+        std::optional<Hit> hit =
+            physics.CastRay({ray.origin + ray.direction * passed, ray.direction}, reach - passed, LayerMask);
+        if (!hit)
+            return hit;
+        hit->distance += passed;
+        if (!hit->collider->GetOwner().FindInParents<SeeThrough>())
+            return hit;
+        passed = hit->distance + PassOver;
+        if (passed >= reach)
+            break;
+    }
+    return std::nullopt;
+}
+
+void RCCCamera::ClearView() {
+    std::vector<Ref<SeeThrough>> inTheWay;
+    if (SeeThroughLayers != engine::LayerMask() && playerCar) {
+        Physics& physics = GetWorld().Get<Physics>();
+        const Vec3 eye = GetTransform().Position();
+        const Vec3 toCar = playerCar->Position() - eye;
+        const float length = std::max(0.0f, Length(toCar) - CoverDistance);
+        const Vec3 along = Normalized(toCar);
+        for (float at = 0;; at += SeeThroughReach) {
+            // Looked for no higher than the point followed, where a tree's trunk stands under its crown.
+            Vec3 point = eye + along * std::min(at, length);
+            point.y = std::min(point.y, playerCar->Position().y);
+            for (const Ref<Collider>& collider : physics.Overlap(point, SeeThroughReach, SeeThroughLayers))
+                if (const Ref<SeeThrough> thing = collider->GetOwner().FindInParents<SeeThrough>())
+                    if (std::ranges::find(inTheWay, thing) == inTheWay.end())
+                        inTheWay.push_back(thing);
+            if (at >= length)
+                break;
+        }
+    }
+    for (const Ref<SeeThrough>& thing : inTheWay)
+        if (std::ranges::find(faded, thing) == faded.end())
+            faded.push_back(thing);
+    std::erase_if(faded, [&](const Ref<SeeThrough>& thing) {
+        return !thing || !thing->Ease(std::ranges::find(inTheWay, thing) != inTheWay.end(), DeltaTime());
+    });
 }

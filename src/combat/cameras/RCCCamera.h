@@ -3,10 +3,16 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
 
+#include <optional>
+
 namespace engine {
 class Body;
 class Camera;
+struct Hit;
+struct Ray;
 }
+
+class SeeThrough;
 
 /// Follows the player's vehicle from behind at a distance and height after a yaw that others steer, keeps in front
 /// of obstacles behind it, widens its view with speed, moves forward and raises the crosshair while zoomed, and
@@ -58,6 +64,11 @@ public:
     /// higher, so that it fills the view as that one does, feet and all. 0 follows every vehicle alike.
     float FramedRise = 0;
 
+    /// Where scenery that the camera looks through stands, and how far from the line between the camera and the
+    /// vehicle, under it, it still fades: far enough for a tree whose trunk stands aside to fade its crown.
+    engine::LayerMask SeeThroughLayers;
+    float SeeThroughReach = 3;
+
     /// Shared by every camera of the kind, and reset when one starts.
     static inline float currentRotXOffset = 0;
 
@@ -85,9 +96,16 @@ private:
     void Follow(float followYaw);
     void Place(engine::Quat turn);
     void PlaceCrosshair(float crosshairHeight);
+
+    /// The nearest obstacle along the ray, passing over what the camera looks through.
+    std::optional<engine::Hit> FindObstacle(const engine::Ray& ray, float reach);
+
+    /// Fades what stands between the camera and the point that it follows, and shows again what no longer does.
+    void ClearView();
     void EventManager_OnTargetLocked(engine::Ref<engine::Transform> locked);
 
     /// What `distance` and `height` are multiplied by for the present vehicle.
     float defaultRotXOffset = 0;
     float frameScale = 1;
+    std::vector<engine::Ref<SeeThrough>> faded;
 };
