@@ -77,8 +77,11 @@ void GameCamera::UpdateCameraSensitivity(float value) {
 
 void GameCamera::EventManager_OnTargetLocked(Ref<Transform> locked) {
     if (!locked) {
+        // Only a lock that ends hands the heading back to the drag; an unlock without a lock, as each frame that the
+        // crosshair lies on the ground, would undo the turn that the drag has asked for and not yet made.
+        if (lockTarget)
+            yaw = GetTransform().LocalEuler().y;
         lockTarget = nullptr;
-        yaw = GetTransform().LocalEuler().y;
         return;
     }
     Transform& root = locked->Root();
