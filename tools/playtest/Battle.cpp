@@ -29,6 +29,7 @@ namespace {
 /// The first mission of each episode of the campaign, whose pages the mission screen turns.
 constexpr std::array FirstOfEpisode{1, 4, 11, 18, 25, 29, 36};
 constexpr int LastMission = 39;
+constexpr int LastTankMission = 28;
 constexpr int LastSpecialMission = 5;
 
 /// After the end the bot lets the end of the battle play, so that its screens run too.
@@ -72,6 +73,10 @@ void PrepareSave(Session& session, const BattleChoice& choice) {
                                   std::max(SecurePlayerPrefs::GetInt("completedSpecialMission", 1), choice.number));
         UnlockDifficulty("SpecialDifficultyUnlocked", choice.number, choice.difficulty);
         data = Database::Instance().GetSpecialMission(choice.number);
+    } else {
+        // The endless mode is balanced for no vehicle: it is played in the tank of one who has come through the
+        // campaign's tank missions.
+        data = Database::Instance().GetMission(LastTankMission);
     }
 
     Account& account = Account::Instance();
@@ -171,7 +176,10 @@ nlohmann::json PlayBattle(Session& session, const BattleChoice& choice, const st
 
     Bot bot(session, choice.idle);
     int waves = 0;
+    int highestWave = 0;
     EventManager::OnWaveClear.Add(Callback<void(int)>(&bot, [&waves](int) { ++waves; }));
+    EventManager::OnWaveStart.Add(
+        Callback<void(int)>(&bot, [&highestWave](int wave) { highestWave = std::max(highestWave, wave); }));
     World* world = &session.GetWorld();
     const double start = world->GetClock().Time();
     double nextPicture = start;
@@ -252,11 +260,21 @@ nlohmann::json PlayBattle(Session& session, const BattleChoice& choice, const st
         {"stuck_units", bot.StuckUnits()},
         {"bosses", bot.BossesSeen()},
     };
-    if (choice.kind == BattleChoice::Kind::Endless)
+    const bool endless = choice.kind == BattleChoice::Kind::Endless;
+    if (endless) {
         report["revived"] = revived;
+        report["wave_reached"] = highestWave;
+    } else if (outcome == "defeat")
+        report["cause"] = bot.LossCause();
     if (!choice.expected.empty() &&
         std::find(choice.expected.begin(), choice.expected.end(), outcome) == choice.expected.end())
         report["failed"] = fmt::format("the outcome is {}, not {}", outcome, fmt::join(choice.expected, " or "));
+    else if (bot.StuckUnits() > 0)
+        report["failed"] = fmt::format("{} units were stuck", bot.StuckUnits());
+    else if (endless && waves < choice.leastWaves)
+        report["failed"] = fmt::format("{} waves were cleared, not {}", waves, choice.leastWaves);
+    else if (endless && outcome == "defeat" && !choice.idle && !revived)
+        report["failed"] = "the run ended without the revive";
     return report;
 }
 

@@ -19,6 +19,8 @@ struct BattleChoice {
     double limit = 1200;
     /// The outcomes that count as a pass; any outcome when empty.
     std::vector<std::string> expected;
+    /// In the endless mode, the fewest waves that must be cleared for a pass.
+    int leastWaves = 0;
 
     /// Takes the kind and number from "mission:N", "special:N" or "endless"; throws, saying why, for anything else.
     void Choose(const std::string& written);
@@ -28,7 +30,9 @@ struct BattleChoice {
 /// vehicle that the mission's data says it is balanced for, with those upgrades, chosen and ready; the rest of the
 /// save stays as it was. Then it enters the battle by touch through the menus and lets the bot play it to its end
 /// (the revive taken and the next wave chosen in the endless mode), or to the limit. Gives `outcome` (victory,
-/// defeat or timeout), `game_seconds`, `wall_seconds`, `kills`, `waves`, `stuck_units`, and what else it saw.
+/// defeat or timeout), `game_seconds`, `wall_seconds`, `kills`, `waves`, `stuck_units`, and what else it saw: after
+/// a defeat in a mission its `cause`, and in the endless mode the highest wave begun and whether it was revived. A
+/// stuck unit fails it, and so does an endless run that ended without the revive that the bot always takes.
 nlohmann::json PlayBattle(Session& session, const BattleChoice& choice, const std::filesystem::path& pictures);
 
 }

@@ -1,8 +1,13 @@
 #include "Bot.h"
 
+#include "combat/cameras/GameCamera.h"
 #include "combat/damage/Health.h"
+#include "combat/input/TouchPanel.h"
+#include "combat/vehicles/BoundsBox.h"
 #include "combat/vehicles/Enemy.h"
 #include "combat/vehicles/MechPlayer.h"
+#include "combat/weapons/Pickup.h"
+#include "combat/weapons/PlayerFireable.h"
 #include "core/events/EventManager.h"
 #include "engine/base/Enum.h"
 #include "engine/input/Input.h"
@@ -12,6 +17,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Box.h"
 #include "engine/ui/Interface.h"
 #include "flow/account/Account.h"
 #include "missions/Mission.h"
@@ -20,19 +26,45 @@
 #include "missions/objectives/MissionDestructibles.h"
 #include "missions/objectives/MissionObjective.h"
 
+#include <fmt/ranges.h>
+
 namespace Playtest {
 
 using namespace engine;
 
 namespace {
 
+/// The controls that it touches, by their paths on the screen.
+constexpr const char* StickControl = "Controls/Joystick";
+constexpr const char* TurnControl = "TouchControlsScreen/TouchPanel";
+constexpr const char* FireControl = "Controls/Fire";
+
+/// The special powers' reaches, and the health that makes a unit worth a power wherever it stands.
+constexpr float FlameReach = 25;
+constexpr float PowerReach = 150;
+constexpr float TurretReach = 100;
+constexpr float StrongHealth = 400;
+
 /// How often the bot chooses anew where to go and what to shoot at.
 constexpr double PlanSeconds = 0.25;
 constexpr double PathSeconds = 1.5;
 
-/// Its gun reaches about this far, and it stops closing in on a target here.
-constexpr float FireRange = 140;
-constexpr float StandOff = 45;
+/// It fires within its gun's reach, but no farther than this, at which a target is hard to make out; and it keeps
+/// this share of that distance from what it fights, out of reach of many a gun that fires back.
+constexpr float FarthestShot = 230;
+constexpr float StandOffShare = 0.85f;
+constexpr float NearestStandOff = 35;
+/// Nearer than this share of that distance it backs away.
+constexpr float TooNearShare = 0.4f;
+
+/// Below this share of its health it counts as hurt: it repairs, and goes out of its way for a repair left lying.
+constexpr float HurtShare = 0.55f;
+constexpr float RepairDetour = 150;
+/// How far it turns aside for anything else left lying.
+constexpr float PickupDetour = 40;
+
+/// The height above a unit's origin at which it aims when the unit has no bounds.
+constexpr float AimHeight = 1.2f;
 
 /// Firing this long at a target without harming it means that it cannot be hit from there: it closes in for a while.
 constexpr double FutileSeconds = 8;
@@ -55,8 +87,19 @@ constexpr double BackingSeconds = 1.6;
 constexpr float StuckDistance = 2;
 constexpr double StuckSeconds = 20;
 
-/// The finger on the camera drag goes back to where it started when it has gone this far.
+/// The finger on the camera drag goes back to where it started when it has gone this far, and moves at most this far
+/// in a frame.
 constexpr float LookTravel = 170;
+constexpr float MostDrag = 40;
+
+/// Of what the crosshair is off the target, the share that it turns in a frame, up to a most.
+constexpr float YawGain = 0.25f;
+constexpr float MostYawStep = 6;
+constexpr float PitchGain = 0.4f;
+constexpr float MostPitchStep = 1.5f;
+
+/// The camera's yaw in a frame for a full drag, before its speed for the account's sensitivity.
+constexpr float YawPerFullInput = 10;
 
 /// Degrees off the target at which it fires; the crosshair's lock-on does the rest.
 constexpr float FireCone = 1.2f;
@@ -70,12 +113,32 @@ float HeadingOf(Vec3 direction) {
     return glm::degrees(std::atan2(direction.x, direction.z));
 }
 
+/// The angle of a direction above the ground, in degrees.
+float ElevationOf(Vec3 direction) {
+    return glm::degrees(std::atan2(direction.y, Flat(direction)));
+}
+
 float Wrapped(float degrees) {
     while (degrees > 180)
         degrees -= 360;
     while (degrees < -180)
         degrees += 360;
     return degrees;
+}
+
+/// The input, with its sign, that the response curve turns into this share of a full turn.
+float InputFor(const Curve& curve, float share) {
+    const float wanted = std::abs(share);
+    if (wanted < 1e-4f)
+        return 0;
+    float low = 0, high = 1;
+    if (curve.Evaluate(high) <= wanted)
+        return share < 0 ? -high : high;
+    for (int halving = 0; halving < 20; ++halving) {
+        const float middle = (low + high) / 2;
+        (curve.Evaluate(middle) < wanted ? low : high) = middle;
+    }
+    return share < 0 ? -high : high;
 }
 
 bool IsAlive(const Ref<Transform>& unit) {
@@ -104,6 +167,7 @@ bool InSight(World& world, Vec3 gun, const Ref<Transform>& unit) {
 
 Bot::Bot(Session& session, bool idle) : session(session), idle(idle) {
     EventManager::OnEnemyKilled.Add(Callback<void(Ref<Transform>)>(this, [this](Ref<Transform>) { ++kills; }));
+    EventManager::OnPlayerKilled.Add(Callback<void()>(this, [this] { lossCause = "destroyed"; }));
 }
 
 Bot::~Bot() {
@@ -121,7 +185,7 @@ void Bot::Act() {
         return;
     const Ref<SceneObject> player = Player::GetPlayer();
     const Ref<Health> health = player ? player->Find<Health>() : nullptr;
-    if (!player || !player->IsActive() || (health && !health->IsAlive()) || !RectOf("Joystick")) {
+    if (!player || !player->IsActive() || (health && !health->IsAlive()) || !RectOf(StickControl)) {
         LetGo();
         return;
     }
@@ -135,7 +199,7 @@ void Bot::Act() {
     if (tapFramesLeft > 0 && --tapFramesLeft == 0)
         Lift(tapper);
     else if (!tapper.down) {
-        Shoot(body);
+        Shoot();
         if (!tapper.down)
             UsePowers(body);
     }
@@ -156,11 +220,30 @@ std::optional<std::string> Bot::MissionOutcome() {
         return std::nullopt;
     if (mission->IsActive()) {
         sawMission = true;
+        NoteStanding(*mission);
         return std::nullopt;
     }
     if (!sawMission)
         return std::nullopt;
     return mission->CurrentObjectiveIndex() >= mission->TotalObjectives() ? "victory" : "defeat";
+}
+
+void Bot::NoteStanding(::Mission& mission) {
+    MissionObjective* objective = mission.CurrentMissionObjective();
+    if (!objective || lossCause == "destroyed")
+        return;
+    std::vector<std::string> kinds;
+    const auto note = [&kinds](const ObjectiveConditionData& record) {
+        if (record.ConditionType != ConditionType::EnableObjects)
+            kinds.emplace_back(EnumName(record.ConditionType));
+    };
+    for (const ObjectiveConditionData& record : objective->ObjectiveConditionData)
+        if (record.ConditionType != ConditionType::SubscribeToGlobal)
+            note(record);
+        else if (record.GlobalIndex >= 0 && static_cast<size_t>(record.GlobalIndex) < mission.GlobalConditions.size())
+            note(mission.GlobalConditions[static_cast<size_t>(record.GlobalIndex)]);
+    lossCause = fmt::format("objective {} of {} failed ({})", mission.CurrentObjectiveIndex() + 1,
+                            mission.TotalObjectives(), fmt::join(kinds, ", "));
 }
 
 Bot::Orders Bot::ReadOrders() {
@@ -223,6 +306,39 @@ std::vector<Ref<Transform>> Bot::Enemies() {
     return enemies;
 }
 
+float Bot::FireRange(const Transform& player) {
+    // The reach of the guns that the fire button fires, as the garage shows it, up to where a target can be seen.
+    float reach = 0;
+    for (const Ref<PlayerFireable>& group : player.GetOwner().FindAllInChildren<PlayerFireable>())
+        if (group->Controllable)
+            reach = std::max(reach, group->Range());
+    if (reach <= 0)
+        reach = FarthestShot;
+    if (const Ref<Targetting> crosshair = World().Find<Targetting>())
+        reach = std::min(reach, std::max(crosshair->lockonRange, 100.0f) + 30);
+    return std::min(reach, FarthestShot);
+}
+
+std::optional<Vec3> Bot::WantedPickup(const Transform& player) {
+    const Ref<Health> health = player.GetOwner().Find<Health>();
+    const bool hurt = health && health->CurrentHealth() < HurtShare * health->StartHealth;
+    std::optional<Vec3> best;
+    float bestDistance = 0;
+    for (const Ref<Pickup>& pickup : World().FindAll<Pickup>()) {
+        if (pickup->IsPickedUp())
+            continue;
+        const Vec3 at = pickup->GetTransform().Position();
+        const float distance = Flat(at - player.Position());
+        const bool repair = pickup->Type == PickupType::Repair;
+        const float reach = repair && hurt ? RepairDetour : repair ? 0 : PickupDetour;
+        if (distance < reach && (!best || distance < bestDistance)) {
+            best = at;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
 void Bot::Plan(const Transform& player) {
     const Vec3 here = player.Position();
     const Orders orders = ReadOrders();
@@ -239,20 +355,22 @@ void Bot::Plan(const Transform& player) {
         return best;
     };
 
+    fireRange = FireRange(player);
+
     // What to shoot: a target of the objective in sight and reach, else the nearest enemy so.
     const Ref<SceneObject> barrel = Player::GetBarrel();
     const Vec3 gun = barrel ? barrel->GetTransform().Position() : here + Vec3(0, 2.2f, 0);
     const auto inSight = [&](const std::vector<Ref<Transform>>& units) {
         std::vector<Ref<Transform>> seen;
         for (const Ref<Transform>& unit : units)
-            if (IsAlive(unit) && Flat(unit->Position() - here) < FireRange && InSight(World(), gun, unit))
+            if (IsAlive(unit) && Flat(unit->Position() - here) < fireRange && InSight(World(), gun, unit))
                 seen.push_back(unit);
         return seen;
     };
-    aim = nearest(inSight(orders.targets), FireRange);
+    aim = nearest(inSight(orders.targets), fireRange);
     aimIsTarget = static_cast<bool>(aim);
     if (!aim)
-        aim = nearest(inSight(enemies), FireRange);
+        aim = nearest(inSight(enemies), fireRange);
 
     // Shots that do not tell on the target, from where it stands, send it nearer for a while.
     const Ref<Health> aimHealth = aim ? aim->GetOwner().Find<Health>() : nullptr;
@@ -274,7 +392,7 @@ void Bot::Plan(const Transform& player) {
     const Ref<Transform> enemy = nearest(enemies, 1e9f);
     const auto closeIn = [&](const Ref<Transform>& unit) {
         goal = unit->Position();
-        goalReach = aim ? StandOff : 10;
+        goalReach = aim ? std::max(NearestStandOff, fireRange * StandOffShare) : 10;
     };
     if (orders.destination) {
         goal = orders.destination;
@@ -310,6 +428,19 @@ void Bot::Plan(const Transform& player) {
     if (aim && Now() < closingUntil && !orders.destination) {
         goal = aim->Position();
         goalReach = 12;
+    } else if (aim && !orders.destination && orders.protect.empty() && aim->GetOwner().Tag() == "Enemy") {
+        // An enemy that shoots back is fought from afar: too near, it backs away, still firing.
+        const Vec3 away = here - aim->Position();
+        const float standOff = std::max(NearestStandOff, fireRange * StandOffShare);
+        if (Flat(away) < standOff * TooNearShare) {
+            goal = aim->Position() + Normalized(Vec3(away.x, 0, away.z)) * standOff * TooNearShare * 1.4f;
+            goalReach = 8;
+        }
+    }
+    // What destroyed enemies leave is worth a short way, and a repair a longer one when hurt.
+    if (const std::optional<Vec3> pickup = WantedPickup(player)) {
+        goal = pickup;
+        goalReach = 1;
     }
     // Ground to be held is never left far behind: what comes onto it is what matters.
     if (!orders.territory.empty() && orders.outlast && !orders.destination && !target && goal) {
@@ -332,7 +463,7 @@ void Bot::Plan(const Transform& player) {
 }
 
 void Bot::Drive(const Transform& player, bool walks) {
-    const std::optional<Rect> base = RectOf("Joystick");
+    const std::optional<Rect> base = RectOf(StickControl);
     if (!base)
         return;
     const Vec3 here = player.Position();
@@ -407,34 +538,59 @@ Vec3 Bot::Clear(const Transform& player, Vec3 toward) {
     return toward;
 }
 
-void Bot::Look(const Transform& player) {
-    const std::optional<Rect> panel = RectOf("TouchPanel");
-    const Ref<SceneObject> camera = World().FindByTag("GameCamera");
+std::optional<Ray> Bot::CrosshairRay() {
+    // The line that the crosshair marks: from the lens through the crosshair's centre on the screen.
+    const Ref<Targetting> crosshair = World().Find<Targetting>();
     const Ref<Camera> lens = Camera::Main(World());
-    if (!panel || !camera || !lens)
+    if (!crosshair || !crosshair->Center || !lens)
+        return std::nullopt;
+    return lens->ScreenRay(Vec2(crosshair->Center->GetTransform().Position()));
+}
+
+Vec3 Bot::AimPointOf(const Transform& unit) {
+    const Ref<BoundsBox> box = unit.GetOwner().Find<BoundsBox>();
+    const Vec3 base = unit.Position() + Vec3(0, AimHeight, 0);
+    if (!box)
+        return base;
+    // The middle of the hull, as seen from here: its nearest point to a point above its origin.
+    return box->ClosestPoint(base);
+}
+
+void Bot::Look(const Transform& player) {
+    const Ref<SceneObject> panelObject = World().FindByName(TurnControl);
+    const Ref<TouchPanel> panel = panelObject ? panelObject->Find<TouchPanel>() : nullptr;
+    const std::optional<Rect> shown = RectOf(TurnControl);
+    const Ref<SceneObject> rigObject = World().FindByTag("GameCamera");
+    const Ref<GameCamera> rig = rigObject ? rigObject->Find<GameCamera>() : nullptr;
+    const std::optional<Ray> sight = CrosshairRay();
+    if (!panel || !shown || !rig || !sight)
         return;
-    // The camera looks at what is to be shot, else the way ahead.
-    float wanted = HeadingOf(player.Forward());
-    float pitchError = 0;
-    if (aim && IsAlive(aim)) {
-        wanted = HeadingOf(aim->Position() - player.Position());
-        // Up or down by how far the target stands above or below the line of sight through the crosshair.
-        const Vec3 eye = lens->GetTransform().Position();
-        const Vec3 toward = Normalized(aim->Position() + Vec3(0, 1.2f, 0) - eye);
-        pitchError = glm::degrees(std::asin(std::clamp(toward.y, -1.0f, 1.0f)) -
-                                  std::asin(std::clamp(lens->GetTransform().Forward().y, -1.0f, 1.0f)));
-    } else if (!path.empty() && Flat(path.front() - player.Position()) > 1)
-        wanted = HeadingOf(path.front() - player.Position());
-    const float error = Wrapped(wanted - HeadingOf(camera->GetTransform().Forward()));
-    const float change = error - lastYawError;
-    lastYawError = error;
-    const float pitchChange = pitchError - lastPitchError;
-    lastPitchError = pitchError;
-    // A drag gives the camera a push that dies away: push by the error, brake by how fast it closes.
-    const Vec2 step(std::clamp(error * 0.35f + change * 2.5f, -9.0f, 9.0f),
-                    std::clamp(pitchError * 0.5f + pitchChange * 2.5f, -6.0f, 6.0f));
-    const Vec2 rest(panel->min.x + panel->size.x * 0.5f, panel->min.y + panel->size.y * 0.55f);
-    if (std::abs(error) < 0.4f && std::abs(pitchError) < 0.4f) {
+    // The crosshair goes onto what is to be shot, else along the way ahead and level.
+    Vec3 wanted = player.Forward();
+    if (aim && IsAlive(aim))
+        wanted = AimPointOf(*aim) - sight->origin;
+    else if (!path.empty() && Flat(path.front() - player.Position()) > 1)
+        wanted = path.front() + Vec3(0, 2, 0) - sight->origin;
+    else
+        wanted.y = 0;
+    // The camera swings after the heading that the drag has set; what it has yet to swing is not asked again.
+    const float behind = Wrapped(rig->yaw - HeadingOf(rig->GetTransform().Forward()));
+    const float error = Wrapped(HeadingOf(wanted) - HeadingOf(sight->direction)) - (rig->lockTarget ? 0 : behind);
+    const float pitchError = ElevationOf(wanted) - ElevationOf(sight->direction);
+
+    // The turn wanted this frame, and the push on the panel that gives it, through the camera's response curve.
+    const float yawStep = std::clamp(error * YawGain, -MostYawStep, MostYawStep);
+    const float pitchStep = std::clamp(pitchError * PitchGain, -MostPitchStep, MostPitchStep);
+    const float yawPerInput = YawPerFullInput * rig->HorizontalSpeed * rig->CameraSpeedModifier;
+    const Vec2 input(InputFor(rig->YawCurve, yawStep / std::max(yawPerInput, 0.01f)),
+                     InputFor(rig->YawCurve, pitchStep / std::max(rig->VerticalSpeedTouch, 0.01f)));
+    // The panel keeps a push that dies away each frame: the drag is what brings it to the push wanted.
+    const float scale = std::max(World().GetClock().Delta() * panel->Multiplier, 1e-4f);
+    const Vec2 drag = (input / std::max(panel->Drag, 0.01f) - Vec2(rig->curX(), rig->curY())) / scale;
+    const Vec2 step(std::clamp(drag.x, -MostDrag, MostDrag), std::clamp(drag.y, -MostDrag, MostDrag));
+
+    const Vec2 rest(shown->min.x + shown->size.x * 0.5f, shown->min.y + shown->size.y * 0.55f);
+    if (std::abs(error) < 0.1f && std::abs(pitchError) < 0.1f && Length(Vec2(rig->curX(), rig->curY())) < 0.02f) {
         Lift(look);
         return;
     }
@@ -451,22 +607,35 @@ void Bot::Look(const Transform& player) {
     Move(look, look.at + step);
 }
 
-void Bot::Shoot(const Transform& player) {
+bool Bot::OnTheCrosshair(const Ref<Transform>& unit) {
+    const Ref<Targetting> crosshair = World().Find<Targetting>();
+    if (crosshair)
+        for (Ref<Transform> part = crosshair->CurrentTarget(); part; part = part->Parent())
+            if (part == unit)
+                return true;
+    // Beyond the reach of the lock-on a shell still flies to what lies under the crosshair.
+    const std::optional<Ray> sight = CrosshairRay();
+    if (!sight)
+        return false;
+    const LayerMask solid = World().GetLayers().Mask({"Default", "Ground", "Enemy", "Ally"});
+    const std::optional<Hit> hit = World().Get<Physics>().CastRay(*sight, fireRange + 40, solid);
+    if (!hit)
+        return false;
+    for (Ref<Transform> part = hit->transform; part; part = part->Parent())
+        if (part == unit)
+            return true;
+    return false;
+}
+
+void Bot::Shoot() {
     if (!aim || !IsAlive(aim))
         return;
-    const Ref<SceneObject> camera = World().FindByTag("GameCamera");
-    if (!camera)
-        return;
-    const Vec3 toward = aim->Position() - player.Position();
-    const float error = Wrapped(HeadingOf(toward) - HeadingOf(camera->GetTransform().Forward()));
-    // Fired when the crosshair holds the target, or the camera is on it within a small cone.
+    // Fired when the crosshair holds the target; a hostile one that crosses the line is worth the shell too.
     const Ref<Targetting> crosshair = World().Find<Targetting>();
-    bool locked = false;
-    if (crosshair)
-        for (Ref<Transform> part = crosshair->CurrentTarget(); part && !locked; part = part->Parent())
-            locked = part == aim;
-    if (locked || std::abs(error) < FireCone)
-        Tap("Fire");
+    const Ref<Transform> held = crosshair ? crosshair->CurrentTarget() : nullptr;
+    const bool hostile = held && held->GetOwner().Tag() == "Enemy" && IsAlive(held);
+    if (OnTheCrosshair(aim) || hostile)
+        Tap(FireControl);
 }
 
 void Bot::UsePowers(const Transform& player) {
@@ -476,23 +645,29 @@ void Bot::UsePowers(const Transform& player) {
         return found == amounts.end() ? 0 : found->second;
     };
     const Ref<Health> health = player.GetOwner().Find<Health>();
-    if (health && health->CurrentHealth() < 0.55f * health->StartHealth && stock(SpecialType::Repair) > 0 &&
-        Tap("Repair"))
+    if (health && health->CurrentHealth() < HurtShare * health->StartHealth && stock(SpecialType::Repair) > 0 &&
+        Tap("Power-Ups/Repair"))
         return;
     if (!aim || !IsAlive(aim))
         return;
-    const float distance = Flat(aim->Position() - player.Position());
-    if (distance < 25 && stock(SpecialType::Flamethrower) > 0 && Tap("Flamethrower"))
+    // The powers go on what matters: the objective's targets, the strong, and whatever is near.
+    const float distance = Flat(aim->GetOwner().GetTransform().Position() - player.Position());
+    const Ref<Health> aimHealth = aim->GetOwner().Find<Health>();
+    const bool strong = aimHealth && aimHealth->CurrentHealth() > StrongHealth;
+    const bool worth = aimIsTarget || strong || distance < PowerReach / 2;
+    if (distance < FlameReach && stock(SpecialType::Flamethrower) > 0 && Tap("Power-Ups/Flamethrower"))
         return;
-    if (aimIsTarget && distance < 110 && stock(SpecialType::Missile) > 0 && Tap("Missile"))
+    if (worth && distance < PowerReach && stock(SpecialType::Missile) > 0 && Tap("Power-Ups/Missile"))
         return;
-    if (aimIsTarget && distance < 110 && stock(SpecialType::Airstrike) > 0)
-        Tap("Airstrike");
+    if (worth && distance < PowerReach && stock(SpecialType::Airstrike) > 0 && Tap("Power-Ups/Airstrike"))
+        return;
+    if (distance < TurretReach)
+        Tap("SpecialTurret/Disc");
 }
 
 bool Bot::Tap(const std::string& control) {
     const double now = Now();
-    const double pause = control == "Fire" ? 0.3 : 6;
+    const double pause = control == FireControl ? 0.3 : 6;
     if (const auto last = lastTaps.find(control); last != lastTaps.end() && now - last->second < pause)
         return false;
     const Ref<SceneObject> object = World().FindByName(control);

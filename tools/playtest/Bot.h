@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Session.h"
+#include "engine/math/Ray.h"
 #include "engine/math/Rect.h"
 
 #include <set>
@@ -13,8 +14,10 @@ namespace Playtest {
 /// Plays a battle as a player would, with fingers on the controls that are on the screen and nothing else: the stick
 /// drives, a drag on the right of the screen turns the camera and with it the guns, and taps fire and use the
 /// special powers. It reads the world to choose what to do: the current objective's places and targets, the enemies
-/// about, its own health and stock. Its ways go over the navigation mesh. It counts the kills made in the battle and
-/// the units that tried to move for 20 s and did not.
+/// about, its own health and stock, what lies on the field to collect. It drags until the crosshair lies on what it
+/// shoots, as a player learns to, fires within its guns' reach, fights enemies from afar and backs off from those
+/// too near, and goes for a repair when hurt. Its ways go over the navigation mesh. It counts the kills made in the
+/// battle and the units that tried to move for 20 s and did not.
 class Bot : public engine::Object {
 public:
     /// An idle bot touches nothing.
@@ -35,6 +38,9 @@ public:
     int Kills() const { return kills; }
     int StuckUnits() const { return static_cast<int>(stuck.size()); }
     int BossesSeen() const { return static_cast<int>(bosses.size()); }
+
+    /// After a defeat, what brought it: "destroyed", or which objective failed, with its kinds of condition.
+    const std::string& LossCause() const { return lossCause; }
 
 private:
     /// What the current objective asks for, as far as driving and shooting go.
@@ -60,13 +66,19 @@ private:
 
     engine::World& World() { return session.GetWorld(); }
     double Now();
+    void NoteStanding(::Mission& mission);
     Orders ReadOrders();
     std::vector<engine::Ref<engine::Transform>> Enemies();
     void Plan(const engine::Transform& player);
     void Drive(const engine::Transform& player, bool walks);
     engine::Vec3 Clear(const engine::Transform& player, engine::Vec3 toward);
+    float FireRange(const engine::Transform& player);
+    std::optional<engine::Vec3> WantedPickup(const engine::Transform& player);
+    std::optional<engine::Ray> CrosshairRay();
+    engine::Vec3 AimPointOf(const engine::Transform& unit);
+    bool OnTheCrosshair(const engine::Ref<engine::Transform>& unit);
     void Look(const engine::Transform& player);
-    void Shoot(const engine::Transform& player);
+    void Shoot();
     void UsePowers(const engine::Transform& player);
     bool Tap(const std::string& control);
     void WatchUnits();
@@ -77,6 +89,7 @@ private:
     Session& session;
     bool idle = false;
     bool sawMission = false;
+    std::string lossCause;
     int kills = 0;
     std::set<std::uint64_t> stuck;
     std::set<std::uint64_t> bosses;
@@ -94,6 +107,7 @@ private:
     float goalReach = 8;
     std::vector<engine::Vec3> path;
     std::optional<engine::Vec3> plannedFor;
+    float fireRange = 140;
     engine::Ref<engine::Transform> aim;
     bool aimIsTarget = false;
     engine::Ref<engine::Transform> engaged;
@@ -105,8 +119,6 @@ private:
     double backingUntil = -1;
     double pushingSince = -1;
     engine::Vec3 pushedFrom{0};
-    float lastYawError = 0;
-    float lastPitchError = 0;
     /// The side to which it last turned aside, kept so that it does not sway.
     int sidestep = 1;
 };

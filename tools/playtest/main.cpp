@@ -65,6 +65,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> expected;
     battle.add_option("--expect", expected, "Fails unless the outcome is one of these")
         ->check(CLI::IsMember({"victory", "defeat", "timeout"}));
+    battle.add_option("--waves", choice.leastWaves, "In the endless mode, fails unless this many waves are cleared")
+        ->check(CLI::NonNegativeNumber);
     battle.add_option("--shots", battlePictures, "Where pictures of the battle go")->type_name("DIR");
     CLI::App& gallery = *app.add_subcommand("gallery", "Writes a picture of every vehicle, screen and battle");
     std::filesystem::path galleryFolder;
