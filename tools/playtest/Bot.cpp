@@ -73,6 +73,9 @@ constexpr double ClosingSeconds = 10;
 /// An attacker this near the ground that is held is on it.
 constexpr float IntruderReach = 35;
 
+/// How far from the middle of ground that it holds it stands, on the side of the attackers.
+constexpr float HoldingSide = 14;
+
 /// How far from ground that it holds it goes to meet attackers.
 constexpr float HoldingReach = 60;
 
@@ -101,7 +104,7 @@ constexpr float MostPitchStep = 1.5f;
 /// The camera's yaw in a frame for a full drag, before its speed for the account's sensitivity.
 constexpr float YawPerFullInput = 10;
 
-/// Degrees off the target at which it fires; the crosshair's lock-on does the rest.
+/// Degrees off the target, across and up, at which it fires; the crosshair's lock-on does the rest.
 constexpr float FireCone = 1.2f;
 
 float Flat(Vec3 vector) {
@@ -148,14 +151,15 @@ bool IsAlive(const Ref<Transform>& unit) {
     return !health || health->IsAlive();
 }
 
-/// Nothing solid between the gun and the unit.
-bool InSight(World& world, Vec3 gun, const Ref<Transform>& unit) {
-    const Vec3 at = unit->Position() + Vec3(0, 1.4f, 0);
+/// Nothing solid between the point and the unit's point: a ray, or a sphere of that radius swept along.
+bool ClearLine(World& world, Vec3 from, Vec3 at, const Ref<Transform>& unit, float radius) {
     const LayerMask solid = world.GetLayers().Mask({"Default", "Ground", "Enemy", "Ally"});
-    const Vec3 toward = at - gun;
-    const std::optional<Hit> hit =
-        world.Get<Physics>().CastSphere({gun, Normalized(toward)}, 0.4f, Length(toward), solid);
-    if (!hit || hit->distance > Length(toward) - 2)
+    const Vec3 toward = at - from;
+    const Ray line{from, Normalized(toward)};
+    Physics& physics = world.Get<Physics>();
+    const std::optional<Hit> hit = radius > 0 ? physics.CastSphere(line, radius, Length(toward), solid)
+                                              : physics.CastRay(line, Length(toward) + 2, solid);
+    if (!hit || (radius > 0 && hit->distance > Length(toward) - 2))
         return true;
     for (Ref<Transform> part = hit->transform; part; part = part->Parent())
         if (part == unit)
@@ -360,17 +364,29 @@ void Bot::Plan(const Transform& player) {
     // What to shoot: a target of the objective in sight and reach, else the nearest enemy so.
     const Ref<SceneObject> barrel = Player::GetBarrel();
     const Vec3 gun = barrel ? barrel->GetTransform().Position() : here + Vec3(0, 2.2f, 0);
+    std::map<Transform*, Vec3> seenAt;
     const auto inSight = [&](const std::vector<Ref<Transform>>& units) {
         std::vector<Ref<Transform>> seen;
         for (const Ref<Transform>& unit : units)
-            if (IsAlive(unit) && Flat(unit->Position() - here) < fireRange && InSight(World(), gun, unit))
-                seen.push_back(unit);
+            if (IsAlive(unit) && Flat(unit->Position() - here) < fireRange)
+                if (const std::optional<Vec3> point = VisiblePoint(unit, gun)) {
+                    seen.push_back(unit);
+                    seenAt[unit.Get()] = *point - unit->Position();
+                }
         return seen;
     };
-    aim = nearest(inSight(orders.targets), fireRange);
+    // What it is already shooting at, while still in sight, it finishes before it turns to another of its kind.
+    const auto choose = [&](const std::vector<Ref<Transform>>& seen) {
+        return std::find(seen.begin(), seen.end(), aim) != seen.end() ? aim : nearest(seen, fireRange);
+    };
+    const Ref<Transform> wasAiming = aim;
+    aim = choose(inSight(orders.targets));
     aimIsTarget = static_cast<bool>(aim);
-    if (!aim)
-        aim = nearest(inSight(enemies), fireRange);
+    if (!aim) {
+        aim = wasAiming;
+        aim = choose(inSight(enemies));
+    }
+    aimOffset = aim ? seenAt[aim.Get()] : Vec3(0);
 
     // Shots that do not tell on the target, from where it stands, send it nearer for a while.
     const Ref<Health> aimHealth = aim ? aim->GetOwner().Find<Health>() : nullptr;
@@ -411,13 +427,17 @@ void Bot::Plan(const Transform& player) {
         // One on the ground itself is the danger: it is fought at once, wherever it is.
         if (attacker && nearestToZone < IntruderReach && (!aim || Flat(aim->Position() - zone) > IntruderReach)) {
             aim = attacker;
+            aimOffset = AimPointOf(*attacker) - attacker->Position();
             goal = attacker->Position();
             goalReach = 8;
         } else if (attacker && !aim)
             closeIn(attacker);
         else {
-            goal = zone;
-            goalReach = 10;
+            // It holds the side of the ground that faces the attackers, clear of what stands in the middle of it.
+            const Ref<Transform> facing = aim ? aim : attacker;
+            const Vec3 out = facing ? facing->Position() - zone : Vec3(0);
+            goal = Flat(out) > 1 ? zone + Normalized(Vec3(out.x, 0, out.z)) * HoldingSide : zone;
+            goalReach = 5;
         }
     } else if (const Ref<Transform> ward = nearest(orders.protect, 1e9f)) {
         goal = ward->Position();
@@ -428,7 +448,8 @@ void Bot::Plan(const Transform& player) {
     if (aim && Now() < closingUntil && !orders.destination) {
         goal = aim->Position();
         goalReach = 12;
-    } else if (aim && !orders.destination && orders.protect.empty() && aim->GetOwner().Tag() == "Enemy") {
+    } else if (aim && !orders.destination && orders.protect.empty() && orders.territory.empty() &&
+               aim->GetOwner().Tag() == "Enemy") {
         // An enemy that shoots back is fought from afar: too near, it backs away, still firing.
         const Vec3 away = here - aim->Position();
         const float standOff = std::max(NearestStandOff, fireRange * StandOffShare);
@@ -556,6 +577,21 @@ Vec3 Bot::AimPointOf(const Transform& unit) {
     return box->ClosestPoint(base);
 }
 
+std::optional<Vec3> Bot::VisiblePoint(const Ref<Transform>& unit, Vec3 gun) {
+    // A part of the unit that both the gun and the crosshair's line reach past whatever stands in front of it, as a
+    // player aims at the turret over a wall or the side of a hull beside a tree.
+    const Ref<Camera> lens = Camera::Main(World());
+    const Vec3 eye = lens ? lens->GetTransform().Position() : gun;
+    const Vec3 middle = AimPointOf(*unit);
+    const Vec3 across = Normalized(glm::cross(Vec3(0, 1, 0), middle - eye));
+    for (const Vec3& shift : {Vec3(0), Vec3(0, 1, 0), across * 1.2f, across * -1.2f, Vec3(0, -0.5f, 0)}) {
+        const Vec3 point = middle + shift;
+        if (ClearLine(World(), eye, point, unit, 0) && ClearLine(World(), gun, point, unit, 0.4f))
+            return point;
+    }
+    return std::nullopt;
+}
+
 void Bot::Look(const Transform& player) {
     const Ref<SceneObject> panelObject = World().FindByName(TurnControl);
     const Ref<TouchPanel> panel = panelObject ? panelObject->Find<TouchPanel>() : nullptr;
@@ -568,7 +604,7 @@ void Bot::Look(const Transform& player) {
     // The crosshair goes onto what is to be shot, else along the way ahead and level.
     Vec3 wanted = player.Forward();
     if (aim && IsAlive(aim))
-        wanted = AimPointOf(*aim) - sight->origin;
+        wanted = aim->Position() + aimOffset - sight->origin;
     else if (!path.empty() && Flat(path.front() - player.Position()) > 1)
         wanted = path.front() + Vec3(0, 2, 0) - sight->origin;
     else
@@ -577,6 +613,7 @@ void Bot::Look(const Transform& player) {
     const float behind = Wrapped(rig->yaw - HeadingOf(rig->GetTransform().Forward()));
     const float error = Wrapped(HeadingOf(wanted) - HeadingOf(sight->direction)) - (rig->lockTarget ? 0 : behind);
     const float pitchError = ElevationOf(wanted) - ElevationOf(sight->direction);
+    aimingError = Vec2(error, pitchError);
 
     // The turn wanted this frame, and the push on the panel that gives it, through the camera's response curve.
     const float yawStep = std::clamp(error * YawGain, -MostYawStep, MostYawStep);
@@ -630,11 +667,13 @@ bool Bot::OnTheCrosshair(const Ref<Transform>& unit) {
 void Bot::Shoot() {
     if (!aim || !IsAlive(aim))
         return;
-    // Fired when the crosshair holds the target; a hostile one that crosses the line is worth the shell too.
+    // Fired when the crosshair is over the target, or holds it; a hostile one that crosses the line is worth the shell
+    // too.
     const Ref<Targetting> crosshair = World().Find<Targetting>();
     const Ref<Transform> held = crosshair ? crosshair->CurrentTarget() : nullptr;
     const bool hostile = held && held->GetOwner().Tag() == "Enemy" && IsAlive(held);
-    if (OnTheCrosshair(aim) || hostile)
+    const bool onIt = std::abs(aimingError.x) < FireCone && std::abs(aimingError.y) < FireCone / 2;
+    if (onIt || hostile || OnTheCrosshair(aim))
         Tap(FireControl);
 }
 

@@ -76,6 +76,7 @@ private:
     std::optional<engine::Vec3> WantedPickup(const engine::Transform& player);
     std::optional<engine::Ray> CrosshairRay();
     engine::Vec3 AimPointOf(const engine::Transform& unit);
+    std::optional<engine::Vec3> VisiblePoint(const engine::Ref<engine::Transform>& unit, engine::Vec3 gun);
     bool OnTheCrosshair(const engine::Ref<engine::Transform>& unit);
     void Look(const engine::Transform& player);
     void Shoot();
@@ -109,6 +110,9 @@ private:
     std::optional<engine::Vec3> plannedFor;
     float fireRange = 140;
     engine::Ref<engine::Transform> aim;
+    /// Where on it to aim, from its origin, and how far the crosshair was off that, across and up, in degrees.
+    engine::Vec3 aimOffset{0};
+    engine::Vec2 aimingError{180};
     bool aimIsTarget = false;
     engine::Ref<engine::Transform> engaged;
     double engagedSince = 0;
