@@ -63,6 +63,10 @@ constexpr float RepairDetour = 150;
 /// How far it turns aside for anything else left lying.
 constexpr float PickupDetour = 40;
 
+/// The gun reaches a unit when a ball this big passes from it to this height above the unit's origin.
+constexpr float SightRadius = 0.4f;
+constexpr float SightHeight = 1.4f;
+
 /// The height above a unit's origin at which it aims when the unit has no bounds.
 constexpr float AimHeight = 1.2f;
 
@@ -578,18 +582,20 @@ Vec3 Bot::AimPointOf(const Transform& unit) {
 }
 
 std::optional<Vec3> Bot::VisiblePoint(const Ref<Transform>& unit, Vec3 gun) {
-    // A part of the unit that both the gun and the crosshair's line reach past whatever stands in front of it, as a
-    // player aims at the turret over a wall or the side of a hull beside a tree.
+    // The gun must reach the unit; on it, the crosshair goes to a part that shows past whatever stands in front, as
+    // a player aims at the turret over a wall or the side of a hull beside a tree.
+    if (!ClearLine(World(), gun, unit->Position() + Vec3(0, SightHeight, 0), unit, SightRadius))
+        return std::nullopt;
     const Ref<Camera> lens = Camera::Main(World());
-    const Vec3 eye = lens ? lens->GetTransform().Position() : gun;
     const Vec3 middle = AimPointOf(*unit);
+    if (!lens)
+        return middle;
+    const Vec3 eye = lens->GetTransform().Position();
     const Vec3 across = Normalized(glm::cross(Vec3(0, 1, 0), middle - eye));
-    for (const Vec3& shift : {Vec3(0), Vec3(0, 1, 0), across * 1.2f, across * -1.2f, Vec3(0, -0.5f, 0)}) {
-        const Vec3 point = middle + shift;
-        if (ClearLine(World(), eye, point, unit, 0) && ClearLine(World(), gun, point, unit, 0.4f))
-            return point;
-    }
-    return std::nullopt;
+    for (const Vec3& shift : {Vec3(0), Vec3(0, 1, 0), across * 1.2f, across * -1.2f, Vec3(0, -0.5f, 0)})
+        if (ClearLine(World(), eye, middle + shift, unit, 0))
+            return middle + shift;
+    return middle;
 }
 
 void Bot::Look(const Transform& player) {
