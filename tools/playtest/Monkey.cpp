@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/controls/Control.h"
+#include "flow/loading/LoadingScreen.h"
 #include "flow/menus/MenuManager.h"
 #include "missions/Mission.h"
 #include "missions/endless/EndlessManager.h"
@@ -312,16 +313,29 @@ std::string Monkey::ScreenName() {
 }
 
 bool Monkey::InBattle() {
+    // A battle waiting behind the loading screen's start button has not begun: the monkey's taps start it.
+    if (const Ref<::LoadingScreen> loading = ::LoadingScreen::UnSafeInstance())
+        if (loading->OverLay && loading->OverLay->IsActive())
+            return false;
     const Ref<::Mission> mission = World().Find<::Mission>();
     return (mission && mission->IsActive()) || static_cast<bool>(EndlessManager::Instance);
+}
+
+void Monkey::LiftFingers() {
+    Input& input = World().Get<Input>();
+    for (int finger = FirstFinger; finger < FirstFinger + MostFingers; ++finger)
+        input.CancelFinger(finger);
+    if (bot)
+        bot->LetGo();
 }
 
 void Monkey::Rescue() {
     const std::string stuck = signature;
     const auto changed = [&] { return !failure && Signature() != stuck; };
     lastChange = frames;
-    // The ways out are all tried, even past the end of the play.
+    // The ways out are all tried, even past the end of the play, with no finger left down from what was going on.
     rescuing = true;
+    LiftFingers();
     const auto done = [this] { rescuing = false; };
     World().Get<Input>().KeyDown(Key::Escape);
     Run(FrameSeconds);

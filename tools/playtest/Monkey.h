@@ -64,6 +64,8 @@ private:
     std::string Signature();
     std::string ScreenName();
     bool InBattle();
+    /// Cancels every finger that the monkey or its bot holds down.
+    void LiftFingers();
     void Rescue();
 
     Session& session;

@@ -74,6 +74,8 @@ int main(int argc, char** argv) {
     CLI::App& monkey = *app.add_subcommand("monkey", "Plays at random through menus and battles, to find faults");
     double monkeyMinutes = 5;
     monkey.add_option("--minutes", monkeyMinutes, "Minutes of game time")->check(CLI::PositiveNumber);
+    std::filesystem::path monkeyPicture;
+    monkey.add_option("--shot", monkeyPicture, "Where a picture of a failure goes")->type_name("FILE");
 
     CLI::App& bench = *app.add_subcommand("bench", "Measures the speed and memory of the game on this machine");
     Playtest::BenchChoice benchChoice;
@@ -123,6 +125,8 @@ int main(int argc, char** argv) {
             Playtest::Session session(environment);
             nlohmann::json report = Playtest::Monkey(session, environment.seed).Play(monkeyMinutes);
             report["seed"] = environment.seed;
+            if (report.contains("failed") && !monkeyPicture.empty() && session.HasWorld())
+                session.Screenshot(monkeyPicture);
             return Finish(report);
         }
         if (saves) {
