@@ -136,8 +136,10 @@ void MeshPass::Prepare() {
 }
 
 void MeshPass::Add(const View& view, const Item& item) {
-    if (!item.mesh.Parts.empty() &&
-        Distance(view.eye, item.bounds.ClosestPoint(view.eye)) * view.lensFactor < PartsReach(item.mesh, item.matrix))
+    // Within the ball of shadows each part chooses for itself whether it takes them.
+    if (!item.mesh.Parts.empty() && (Distance(view.eye, item.bounds.ClosestPoint(view.eye)) * view.lensFactor <
+                                         PartsReach(item.mesh, item.matrix) ||
+                                     view.ReceivesShadow(item.bounds.center, Length(item.bounds.extents))))
         return AddParts(view, item);
     const bool visible = view.frustum.Touches(item.bounds);
     const bool casts = item.castsShadow && !IsBlended(item.material) && item.material.dissolve < 0.5f &&
