@@ -11,6 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/WheeledVehicle.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "flow/account/Account.h"
@@ -124,10 +125,16 @@ TEST_F(DrivingTest, TheCameraLooksThroughATreeInTheWayAndPullsInBeforeAWall) {
         return Build(fmt::format("{{from: {}, position: [{}, {}, {}]}}", from, x, GroundAt(x, z), z));
     };
     // Behind the tank, a little aside from the line to the camera; and one ahead, which is none of its business.
-    const SeeThrough& behind = *place("Nature/Pine", at.x - 6, at.z + 1.5f).Find<SeeThrough>();
+    SceneObject& pine = place("Nature/Pine", at.x - 6, at.z + 1.5f);
+    const SeeThrough& behind = *pine.Find<SeeThrough>();
+    const Ref<MeshRenderer> crown = pine.FindInChildren<MeshRenderer>();
+    ASSERT_TRUE(crown);
+    const Ref<Material> shared = crown->GetMaterial();
     const SeeThrough& ahead = *place("Nature/Pine", at.x + 10, at.z + 6).Find<SeeThrough>();
     RunSeconds(1);
     EXPECT_LT(behind.Opacity(), 0.5f);
+    EXPECT_EQ(crown->GetMaterial()->shader, Shader::Transparent);
+    EXPECT_NE(crown->GetMaterial(), shared) << "the rest of the wood stays solid";
     EXPECT_EQ(ahead.Opacity(), 1);
     const auto behindTank = [&] {
         const Vec3 offset = camera.GetTransform().Position() - tank.GetTransform().Position();
@@ -141,6 +148,7 @@ TEST_F(DrivingTest, TheCameraLooksThroughATreeInTheWayAndPullsInBeforeAWall) {
     Keys().KeyUp(Key::W);
     RunSeconds(1);
     EXPECT_EQ(behind.Opacity(), 1);
+    EXPECT_EQ(crown->GetMaterial(), shared) << "and draws with the wood again";
 
     // A wall is no tree: the camera stands before it at once, and eases back once it is gone.
     const Vec3 now = tank.GetTransform().Position();
