@@ -15,6 +15,11 @@
 #include <DetourObstacleAvoidance.h>
 #include <Recast.h>
 
+#include <atomic>
+#include <malloc.h>
+#include <numeric>
+#include <thread>
+
 namespace engine {
 
 namespace {
@@ -90,6 +95,96 @@ bool BakeBounds(const NavBakeSettings& settings, const std::vector<Vec3>& corner
     return true;
 }
 
+/// Cells along each side of a tile of the mesh.
+constexpr int TileCells = 128;
+
+/// More threads would bake little faster, and each keeps some memory.
+constexpr unsigned MostBakers = 8;
+
+/// The bits of a polygon's reference that tell its tile and its place in the tile; the rest tell it from older ones.
+constexpr int PolygonRefBits = 22;
+
+/// The triangles that a mesh is baked from, with which of them can be walked on.
+struct BakeInput {
+    std::vector<Vec3> corners;
+    std::vector<int> triangles;
+    std::vector<unsigned char> areas;
+};
+
+/// One tile of a mesh in Detour's form; none where nothing can be walked on.
+struct TileData {
+    Owned<unsigned char, dtFree> data;
+    int size = 0;
+};
+
+TileData BakeTile(const BakeInput& input, rcConfig config, const NavBakeSettings& settings, glm::ivec2 tile) {
+    // Each tile takes in a border of its neighbours, so that its edges meet theirs.
+    const float reach = static_cast<float>(config.borderSize) * config.cs;
+    const float side = static_cast<float>(TileCells) * config.cs;
+    const float lowest[2] = {config.bmin[0], config.bmin[2]};
+    config.bmin[0] = lowest[0] + static_cast<float>(tile.x) * side - reach;
+    config.bmin[2] = lowest[1] + static_cast<float>(tile.y) * side - reach;
+    config.bmax[0] = lowest[0] + static_cast<float>(tile.x + 1) * side + reach;
+    config.bmax[2] = lowest[1] + static_cast<float>(tile.y + 1) * side + reach;
+
+    rcContext context(false);
+    Owned<rcHeightfield, rcFreeHeightField> solid{rcAllocHeightfield()};
+    Owned<rcCompactHeightfield, rcFreeCompactHeightfield> compact{rcAllocCompactHeightfield()};
+    Owned<rcContourSet, rcFreeContourSet> contours{rcAllocContourSet()};
+    Owned<rcPolyMesh, rcFreePolyMesh> polygons{rcAllocPolyMesh()};
+    Owned<rcPolyMeshDetail, rcFreePolyMeshDetail> detail{rcAllocPolyMeshDetail()};
+    const bool built =
+        rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin, config.bmax, config.cs,
+                            config.ch) &&
+        rcRasterizeTriangles(&context, &input.corners[0].x, static_cast<int>(input.corners.size()),
+                             input.triangles.data(), input.areas.data(), static_cast<int>(input.areas.size()), *solid,
+                             config.walkableClimb) &&
+        (rcFilterLowHangingWalkableObstacles(&context, config.walkableClimb, *solid),
+         rcFilterLedgeSpans(&context, config.walkableHeight, config.walkableClimb, *solid),
+         rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *solid), true) &&
+        rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *solid, *compact) &&
+        rcErodeWalkableArea(&context, config.walkableRadius, *compact) && rcBuildDistanceField(&context, *compact) &&
+        rcBuildRegions(&context, *compact, config.borderSize, config.minRegionArea, config.mergeRegionArea) &&
+        rcBuildContours(&context, *compact, config.maxSimplificationError, config.maxEdgeLen, *contours) &&
+        rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *polygons) &&
+        rcBuildPolyMeshDetail(&context, *polygons, *compact, config.detailSampleDist, config.detailSampleMaxError,
+                              *detail);
+    if (!built || polygons->npolys == 0)
+        return {};
+    for (int index = 0; index < polygons->npolys; ++index)
+        polygons->flags[index] = polygons->areas[index] == RC_WALKABLE_AREA ? WalkableFlag : 0;
+
+    dtNavMeshCreateParams params{};
+    params.verts = polygons->verts;
+    params.vertCount = polygons->nverts;
+    params.polys = polygons->polys;
+    params.polyAreas = polygons->areas;
+    params.polyFlags = polygons->flags;
+    params.polyCount = polygons->npolys;
+    params.nvp = polygons->nvp;
+    params.detailMeshes = detail->meshes;
+    params.detailVerts = detail->verts;
+    params.detailVertsCount = detail->nverts;
+    params.detailTris = detail->tris;
+    params.detailTriCount = detail->ntris;
+    params.walkableHeight = settings.AgentHeight;
+    params.walkableRadius = settings.AgentRadius;
+    params.walkableClimb = settings.MaxClimb;
+    params.tileX = tile.x;
+    params.tileY = tile.y;
+    rcVcopy(params.bmin, polygons->bmin);
+    rcVcopy(params.bmax, polygons->bmax);
+    params.cs = config.cs;
+    params.ch = config.ch;
+    params.buildBvTree = true;
+
+    unsigned char* data = nullptr;
+    int size = 0;
+    if (!dtCreateNavMeshData(&params, &data, &size))
+        return {};
+    return {Owned<unsigned char, dtFree>(data), size};
+}
+
 }
 
 /// The baked mesh with its query, and the crowd that moves over it.
@@ -121,13 +216,14 @@ bool Navigation::Bake(const NavBakeSettings& settings) {
     Clear();
     Physics& physics = world.Get<Physics>();
     physics.CatchUp();
-    std::vector<Vec3> corners = physics.SceneryTriangles(settings.WalkableLayers & settings.ObstacleLayers);
-    const size_t walkableCorners = corners.size();
+    BakeInput input;
+    input.corners = physics.SceneryTriangles(settings.WalkableLayers & settings.ObstacleLayers);
+    const size_t walkableCorners = input.corners.size();
     const std::vector<Vec3> obstacles = physics.SceneryTriangles(settings.ObstacleLayers & ~settings.WalkableLayers);
-    corners.insert(corners.end(), obstacles.begin(), obstacles.end());
+    input.corners.insert(input.corners.end(), obstacles.begin(), obstacles.end());
 
     rcConfig config{};
-    if (walkableCorners == 0 || !BakeBounds(settings, corners, config.bmin, config.bmax)) {
+    if (walkableCorners == 0 || !BakeBounds(settings, input.corners, config.bmin, config.bmax)) {
         LogWarning("The navigation mesh has nothing to be baked from");
         return false;
     }
@@ -144,88 +240,68 @@ bool Navigation::Bake(const NavBakeSettings& settings) {
     config.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
     config.detailSampleDist = config.cs * 6;
     config.detailSampleMaxError = config.ch;
-    rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
+    config.tileSize = TileCells;
+    config.borderSize = config.walkableRadius + 3;
+    config.width = config.height = TileCells + 2 * config.borderSize;
+    int width = 0, height = 0;
+    rcCalcGridSize(config.bmin, config.bmax, config.cs, &width, &height);
 
-    const int triangleCount = static_cast<int>(corners.size() / 3);
-    std::vector<int> triangles(corners.size());
-    for (size_t index = 0; index < triangles.size(); ++index)
-        triangles[index] = static_cast<int>(index);
-    std::vector<unsigned char> areas(triangleCount, RC_NULL_AREA);
-    const float* vertices = &corners[0].x;
-
+    input.triangles.resize(input.corners.size());
+    std::iota(input.triangles.begin(), input.triangles.end(), 0);
+    input.areas.assign(input.corners.size() / 3, RC_NULL_AREA);
     rcContext context(false);
-    Owned<rcHeightfield, rcFreeHeightField> solid{rcAllocHeightfield()};
-    Owned<rcCompactHeightfield, rcFreeCompactHeightfield> compact{rcAllocCompactHeightfield()};
-    Owned<rcContourSet, rcFreeContourSet> contours{rcAllocContourSet()};
-    Owned<rcPolyMesh, rcFreePolyMesh> polygons{rcAllocPolyMesh()};
-    Owned<rcPolyMeshDetail, rcFreePolyMeshDetail> detail{rcAllocPolyMeshDetail()};
+    rcMarkWalkableTriangles(&context, config.walkableSlopeAngle, &input.corners[0].x,
+                            static_cast<int>(input.corners.size()), input.triangles.data(),
+                            static_cast<int>(walkableCorners / 3), input.areas.data());
 
-    rcMarkWalkableTriangles(&context, config.walkableSlopeAngle, vertices, static_cast<int>(corners.size()),
-                            triangles.data(), static_cast<int>(walkableCorners / 3), areas.data());
-    const bool built =
-        rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin, config.bmax, config.cs,
-                            config.ch) &&
-        rcRasterizeTriangles(&context, vertices, static_cast<int>(corners.size()), triangles.data(), areas.data(),
-                             triangleCount, *solid, config.walkableClimb) &&
-        (rcFilterLowHangingWalkableObstacles(&context, config.walkableClimb, *solid),
-         rcFilterLedgeSpans(&context, config.walkableHeight, config.walkableClimb, *solid),
-         rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *solid), true) &&
-        rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *solid, *compact) &&
-        rcErodeWalkableArea(&context, config.walkableRadius, *compact) && rcBuildDistanceField(&context, *compact) &&
-        rcBuildRegions(&context, *compact, 0, config.minRegionArea, config.mergeRegionArea) &&
-        rcBuildContours(&context, *compact, config.maxSimplificationError, config.maxEdgeLen, *contours) &&
-        rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *polygons) &&
-        rcBuildPolyMeshDetail(&context, *polygons, *compact, config.detailSampleDist, config.detailSampleMaxError,
-                              *detail);
-    if (!built || polygons->npolys == 0) {
+    // The tiles depend only on the triangles, so they are baked side by side.
+    const glm::ivec2 tiles((width + TileCells - 1) / TileCells, (height + TileCells - 1) / TileCells);
+    std::vector<TileData> baked(static_cast<size_t>(tiles.x * tiles.y));
+    std::atomic<size_t> next = 0;
+    const auto bakeTiles = [&] {
+        for (size_t index; (index = next++) < baked.size();)
+            baked[index] = BakeTile(input, config, settings,
+                                    {static_cast<int>(index) % tiles.x, static_cast<int>(index) / tiles.x});
+    };
+    {
+        const size_t helpers =
+            std::min<size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, MostBakers), baked.size());
+        std::vector<std::jthread> threads;
+        for (size_t helper = 1; helper < helpers; ++helper)
+            threads.emplace_back(bakeTiles);
+        bakeTiles();
+    }
+    // The helpers' working memory lies in their own heaps, which keep what was freed unless told.
+    malloc_trim(0);
+
+    auto made = std::make_unique<Mesh>();
+    dtNavMeshParams meshParams{};
+    rcVcopy(meshParams.orig, config.bmin);
+    meshParams.tileWidth = meshParams.tileHeight = static_cast<float>(TileCells) * config.cs;
+    meshParams.maxTiles = static_cast<int>(baked.size());
+    meshParams.maxPolys = 1 << (PolygonRefBits - dtIlog2(dtNextPow2(static_cast<unsigned>(baked.size()))));
+    if (dtStatusFailed(made->navMesh->init(&meshParams))) {
+        LogWarning("The navigation mesh has too many tiles");
+        return false;
+    }
+    bool walkable = false;
+    for (TileData& tile : baked)
+        if (tile.data &&
+            dtStatusSucceed(made->navMesh->addTile(tile.data.get(), tile.size, DT_TILE_FREE_DATA, 0, nullptr)))
+            tile.data.release(), walkable = true;
+    if (!walkable) {
         LogWarning("The navigation mesh could not be baked: no walkable ground is wide enough for the agents");
         return false;
     }
-    for (int index = 0; index < polygons->npolys; ++index)
-        polygons->flags[index] = polygons->areas[index] == RC_WALKABLE_AREA ? WalkableFlag : 0;
-
-    dtNavMeshCreateParams params{};
-    params.verts = polygons->verts;
-    params.vertCount = polygons->nverts;
-    params.polys = polygons->polys;
-    params.polyAreas = polygons->areas;
-    params.polyFlags = polygons->flags;
-    params.polyCount = polygons->npolys;
-    params.nvp = polygons->nvp;
-    params.detailMeshes = detail->meshes;
-    params.detailVerts = detail->verts;
-    params.detailVertsCount = detail->nverts;
-    params.detailTris = detail->tris;
-    params.detailTriCount = detail->ntris;
-    params.walkableHeight = settings.AgentHeight;
-    params.walkableRadius = settings.AgentRadius;
-    params.walkableClimb = settings.MaxClimb;
-    rcVcopy(params.bmin, polygons->bmin);
-    rcVcopy(params.bmax, polygons->bmax);
-    params.cs = config.cs;
-    params.ch = config.ch;
-    params.buildBvTree = true;
-
-    unsigned char* data = nullptr;
-    int dataSize = 0;
-    auto baked = std::make_unique<Mesh>();
-    if (!dtCreateNavMeshData(&params, &data, &dataSize)) {
-        LogWarning("The navigation mesh is too large for one tile");
-        return false;
-    }
-    if (dtStatusFailed(baked->navMesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
-        dtFree(data);
-        return false;
-    }
-    baked->query->init(baked->navMesh.get(), MaxSearchNodes);
-    baked->crowd->init(MaxAgents, settings.AgentRadius * 4, baked->navMesh.get());
-    baked->avoidance->init(DT_CROWDAGENT_MAX_NEIGHBOURS, 8);
-    baked->filter.setIncludeFlags(WalkableFlag);
-    baked->agentRadius = settings.AgentRadius;
-    baked->walkable = settings.WalkableLayers;
-    baked->heightError = settings.CellHeight * 2 + settings.MaxClimb;
-    *baked->crowd->getEditableFilter(0) = baked->filter;
-    mesh = std::move(baked);
+    made->query->init(made->navMesh.get(), MaxSearchNodes);
+    made->crowd->init(MaxAgents, settings.AgentRadius * 4, made->navMesh.get());
+    made->avoidance->init(DT_CROWDAGENT_MAX_NEIGHBOURS, 8);
+    made->filter.setIncludeFlags(WalkableFlag);
+    made->agentRadius = settings.AgentRadius;
+    made->walkable = settings.WalkableLayers;
+    made->heightError = settings.CellHeight * 2 + settings.MaxClimb;
+    *made->crowd->getEditableFilter(0) = made->filter;
+    mesh = std::move(made);
     ++generation;
 
     for (const Ref<NavAgent>& agent : agents)
