@@ -14,6 +14,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "flow/account/Account.h"
+#include "flow/progress/LevelManager.h"
 #include "missions/endless/EndlessManager.h"
 
 #include <chrono>
@@ -28,9 +29,7 @@ namespace {
 
 /// The first mission of each episode of the campaign, whose pages the mission screen turns.
 constexpr std::array FirstOfEpisode{1, 4, 11, 18, 25, 29, 36};
-constexpr int LastMission = 39;
 constexpr int LastTankMission = 28;
-constexpr int LastSpecialMission = 5;
 
 /// After the end the bot lets the end of the battle play, so that its screens run too.
 constexpr double AfterTheEnd = 8;
@@ -158,13 +157,13 @@ void BattleChoice::Choose(const std::string& written) {
         if (!digits.empty() && digits.size() < 4 && std::all_of(digits.begin(), digits.end(), ::isdigit))
             number = std::stoi(digits);
     }
-    if (word == "mission" && number >= 1 && number <= LastMission)
+    if (word == "mission" && number >= 1 && number <= LevelManager::LastLevelIndex)
         kind = Kind::Mission;
-    else if (word == "special" && number >= 1 && number <= LastSpecialMission)
+    else if (word == "special" && number >= 1 && number <= LevelManager::LastSpecialMissionIndex)
         kind = Kind::Special;
     else
         throw std::runtime_error(fmt::format("'{}' is no battle: mission:1..{}, special:1..{} or endless", written,
-                                             LastMission, LastSpecialMission));
+                                             LevelManager::LastLevelIndex, LevelManager::LastSpecialMissionIndex));
     this->number = number;
 }
 

@@ -16,6 +16,7 @@
 #include "flow/loading/LoadInScenes.h"
 #include "flow/loading/LoadingScreen.h"
 #include "flow/menus/MenuManager.h"
+#include "flow/progress/LevelManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -37,9 +38,7 @@ constexpr int MostLegs = 2;
 constexpr double EnemyPatience = 8;
 constexpr double FightSeconds = 5;
 
-/// Missions are numbered from 1 without gaps in the scene names, but not every one has its scene yet.
-constexpr int MostMissions = 39;
-constexpr int MostSpecialMissions = 5;
+/// The later campaigns are fought in walkers, from this mission on and in this ship.
 constexpr int FirstWalkerMission = 29;
 constexpr int FirstWalker = 7;
 
@@ -101,7 +100,8 @@ public:
 
     void Battles() {
         LoadInScenes& loader = LoadInScenes::Instance();
-        for (int mission = 1; mission <= MostMissions; ++mission)
+        // Missions are numbered from 1 without gaps in the scene names, but not every one has its scene yet.
+        for (int mission = 1; mission <= LevelManager::LastLevelIndex; ++mission)
             if (Exists(fmt::format("Mission{}", mission))) {
                 // The later campaigns are fought in walkers, as the mission screen insists.
                 Account::Instance().SetCurrentShipIndex(mission >= FirstWalkerMission ? FirstWalker : 0);
@@ -109,7 +109,7 @@ public:
                       [&] { loader.SetCurrentMission(mission), loader.StartScenes(); });
             }
         Account::Instance().SetCurrentShipIndex(0);
-        for (int mission = 1; mission <= MostSpecialMissions; ++mission)
+        for (int mission = 1; mission <= LevelManager::LastSpecialMissionIndex; ++mission)
             if (Exists(fmt::format("SpecialMission{}", mission)))
                 Fight(fmt::format("SpecialMission{}", mission),
                       [&] { loader.SetCurrentSpecialMission(mission), loader.StartScenesSpecial(); });

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "flow/loading/LoadInScenes.h"
+#include "flow/progress/LevelManager.h"
 
 #include <chrono>
 #include <fstream>
@@ -26,8 +27,6 @@ namespace {
 
 using Stopwatch = std::chrono::steady_clock;
 
-constexpr int LastMission = 39;
-constexpr int LastSpecialMission = 5;
 constexpr std::array BattleSizes{10, 40, 80};
 constexpr int HeavyBattle = 40;
 constexpr std::array Keys{"sim_ms_10",  "sim_ms_40", "sim_ms_80", "draw_ms_median", "draw_ms_p99",
@@ -124,14 +123,14 @@ public:
             if (ms > slowest)
                 slowest = ms, slowestName = name;
         };
-        const int missions = choice.quick ? 1 : LastMission;
+        const int missions = choice.quick ? 1 : LevelManager::LastLevelIndex;
         for (int mission = 1; mission <= missions; ++mission)
             time(fmt::format("mission {}", mission), [mission] {
                 LoadInScenes& loader = LoadInScenes::Instance();
                 loader.SetCurrentMission(mission);
                 loader.StartScenes();
             });
-        for (int special = 1; special <= (choice.quick ? 0 : LastSpecialMission); ++special)
+        for (int special = 1; special <= (choice.quick ? 0 : LevelManager::LastSpecialMissionIndex); ++special)
             time(fmt::format("special mission {}", special), [special] {
                 LoadInScenes& loader = LoadInScenes::Instance();
                 loader.SetCurrentSpecialMission(special);
@@ -147,7 +146,7 @@ public:
         const double before = MemoryMb("VmRSS:");
         const int battles = choice.quick ? 1 : choice.battles;
         for (int battle = 0; battle < battles; ++battle) {
-            EnterMission(battle % LastMission + 1, false);
+            EnterMission(battle % LevelManager::LastLevelIndex + 1, false);
             Play();
             RunSeconds(std::min(3.0, choice.seconds), false);
             LeaveForMenu();
