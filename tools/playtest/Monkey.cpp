@@ -28,6 +28,9 @@ constexpr double StuckSeconds = 60;
 /// How often it looks at what is on the screen.
 constexpr double LookSeconds = 0.5;
 
+/// How long the rescue lets the bot play a battle that seems stuck, as on a lesson's page.
+constexpr double LessonSeconds = 40;
+
 /// The monkey's fingers; the battle bot's come after them.
 constexpr int FirstFinger = 1;
 constexpr int MostFingers = 5;
@@ -343,6 +346,25 @@ void Monkey::Rescue() {
     Run(2);
     if (changed())
         return done();
+    // A window shrunk to nearly nothing has no control to touch: the player would pull it back to size.
+    if (const Vec2 size = World().Get<Screen>().Size(); std::min(size.x, size.y) < 100) {
+        World().Get<Screen>().Resize(Sizes.front());
+        Run(2);
+        if (changed())
+            return done();
+    }
+    // A lesson waits until the player does what its page asks: drive, aim, fire.
+    if (InBattle()) {
+        Bot teacher(session, false);
+        for (long until = frames + std::lround(LessonSeconds / FrameSeconds); frames < until && !changed();) {
+            teacher.Act();
+            Run(FrameSeconds);
+        }
+        teacher.LetGo();
+        Run(FrameSeconds);
+        if (changed())
+            return done();
+    }
     for (const ReachableControl& control : Controls()) {
         Press(control.middle, 0, {});
         Run(2);
