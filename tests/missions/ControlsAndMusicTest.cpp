@@ -1,5 +1,6 @@
 #include "core/events/EventManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "flow/account/Account.h"
 #include "flow/buttons/UIButton.h"
@@ -64,6 +65,22 @@ TEST_F(ControlsAndMusicTest, TheControlsScreenShowsTheSavedChoicesAndAnnouncesEa
     Click(screen, "Aim");
     EXPECT_EQ(aims, std::vector<bool>{true});
     EXPECT_TRUE(account.AutoAim());
+}
+
+TEST_F(ControlsAndMusicTest, ACameraIsTurnedByTiltOnlyWhereADeviceHasATiltSensor) {
+    Account& account = Account::Instance();
+    account.SetRotateControls(ControlType::Tilt);
+    SceneObject& screen = Build(ControlsScreen);
+    screen.SetActive(true);
+    EXPECT_FALSE(screen.FindChild("Tilt")->Find<UIButton>()->Interactable()) << "the desktop has no tilt to read";
+    EXPECT_TRUE(screen.FindChild("Touch")->Find<UIButton>()->Selected());
+    EXPECT_EQ(account.RotateControls(), ControlType::Touch) << "a saved tilt would leave the camera unturnable";
+
+    screen.SetActive(false);
+    GetWorld().Get<Input>().SetTiltSensor(true);
+    screen.SetActive(true);
+    Click(screen, "Tilt");
+    EXPECT_EQ(account.RotateControls(), ControlType::Tilt);
 }
 
 TEST_F(ControlsAndMusicTest, TheBattleMusicMovesOnByItsCutTimesAlsoWhilePausedAndRestartsWithTheBattle) {

@@ -55,6 +55,8 @@ public:
 
     /// The device's acceleration in g: x to the right of the screen, y to its top, z out of it.
     void SetTilt(Vec3 acceleration) { tilt = acceleration; }
+    /// Told by a host whose device has a tilt sensor that it feeds. The desktop has none: its tilt is a setting.
+    void SetTiltSensor(bool present) { tiltSensor = present; }
 
     /// Lets go of every finger and key without a click or a key release. Losing the focus does this.
     void ReleaseAll();
@@ -62,6 +64,7 @@ public:
     const std::vector<Touch>& Touches() const { return touches; }
     const std::vector<FingerChange>& FingerChanges() const { return changes; }
     Vec3 Tilt() const { return tilt; }
+    bool HasTiltSensor() const { return tiltSensor; }
 
     bool IsHeld(Key key) const { return held[static_cast<size_t>(key)]; }
     bool WentDown(Key key) const { return wentDown[static_cast<size_t>(key)]; }
@@ -95,6 +98,7 @@ private:
     std::bitset<KeyCount> wentUp;
     Vec2 axes;
     Vec3 tilt;
+    bool tiltSensor = false;
     std::map<std::string, VirtualButton, std::less<>> buttons;
     std::vector<std::string> buttonsDown;
 };

@@ -2,6 +2,8 @@
 
 #include "combat/cameras/GameCamera.h"
 #include "core/events/EventManager.h"
+#include "engine/input/Input.h"
+#include "engine/scene/World.h"
 #include "flow/account/Account.h"
 #include "flow/buttons/UIButton.h"
 #include "missions/screens/CameraSensitivity.h"
@@ -54,7 +56,15 @@ void ControlsUI::OnEnabled() {
         SensitivitySlider->Store(sensitivity, Slider::Notify::No);
     }
     const ThrottleType movement = account.MovementControls();
-    const ControlType rotation = account.RotateControls();
+    ControlType rotation = account.RotateControls();
+    // Without a sensor the tilt never changes and the camera could not be turned: only the drag is offered.
+    const bool tilts = GetWorld().Get<Input>().HasTiltSensor();
+    if (TiltButton)
+        TiltButton->SetInteractable(tilts);
+    if (!tilts && rotation == ControlType::Tilt) {
+        rotation = ControlType::Touch;
+        EventManager::SetCameraControl(static_cast<int>(rotation));
+    }
     Select(PaddelsButton, movement == ThrottleType::Paddels);
     Select(JoystickButton, movement == ThrottleType::Joystick);
     Select(TiltButton, rotation == ControlType::Tilt);
