@@ -74,6 +74,10 @@ public:
         port = ntohs(address.sin_port);
         serving = std::thread([this, manner] {
             const int connection = ::accept(listening, nullptr, nullptr);
+            if (connection < 0) {
+                closed = true;
+                return;
+            }
             if (manner == Manner::Answers)
                 Write(connection, "\n60000 23-02-25 12:34:56 00 0 0 448.6 UTC(NIST) *\n");
             else if (manner == Manner::SendsRubbish)
@@ -88,7 +92,10 @@ public:
         });
     }
 
+    /// A client that never came leaves the peer waiting in accept: shutting the listening socket ends that wait, so
+    /// a failed connect fails its test instead of hanging it.
     ~Peer() {
+        ::shutdown(listening, SHUT_RDWR);
         serving.join();
         ::close(listening);
     }
@@ -150,7 +157,7 @@ TEST(TcpClientTest, ReadsWhatAPeerSendsWithinTheTime) {
           Case{Peer::Manner::SendsRubbish, std::string(300, '\x7f')}, Case{Peer::Manner::StaysSilent, std::nullopt}}) {
         Peer peer(each.manner);
         TcpClient client(Loopback);
-        ASSERT_TRUE(client.Connect("localhost", peer.port, 2000ms)) << client.Error();
+        ASSERT_TRUE(client.Connect("127.0.0.1", peer.port, 2000ms)) << client.Error();
         EXPECT_EQ(client.ReadToEnd(300ms), each.reply);
     }
 }
@@ -183,4 +190,13 @@ TEST(TcpClientTest, ConnectsOnlyWhereThePolicyAllows) {
     EXPECT_FALSE(loopback.Connect("10.1.2.3", 13, 500ms));
     EXPECT_THAT(loopback.Error(), HasSubstr("policy"));
     EXPECT_TRUE(loopback.Connect("127.0.0.1", peer.port, 500ms));
+}
+
+TEST(TcpClientTest, ANameThatCannotBeFoundFailsWithinTheWait) {
+    TcpClient client(Loopback);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(client.Connect("no-such-host.invalid", 13, 1000ms));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1500ms);
+    EXPECT_THAT(client.Error(), HasSubstr("no-such-host.invalid"));
+    EXPECT_FALSE(client.IsConnected());
 }

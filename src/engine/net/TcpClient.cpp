@@ -29,8 +29,10 @@ std::pair<int, std::string> ConnectNow(const std::string& host, int port, const 
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* found = nullptr;
-    if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0 || !found)
-        return {-1, "The name " + host + " could not be looked up"};
+    const int lookup = getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found);
+    if (lookup != 0 || !found)
+        return {-1, "The name " + host + " could not be looked up" +
+                        (lookup != 0 ? std::string(": ") + gai_strerror(lookup) : std::string())};
     std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> addresses(found, &freeaddrinfo);
     std::string error = "Failed to connect";
     for (const addrinfo* address = found; address; address = address->ai_next) {
@@ -75,7 +77,7 @@ bool TcpClient::Connect(const std::string& host, int port, std::chrono::millisec
     std::unique_lock lock(attempt->mutex);
     if (!attempt->finished.wait_for(lock, wait, [&] { return attempt->done; })) {
         attempt->abandoned = true;
-        error = "Failed to connect";
+        error = "Failed to connect to " + host + " within " + std::to_string(wait.count()) + " ms";
         return false;
     }
     socket = attempt->socket;
