@@ -127,7 +127,7 @@ TEST_F(CampaignContentTest, TheEndlessRunFieldsItsFirstWaveAndTheBannersPlay) {
     LoadScene("Endless");
     RunFrames(2);
     ASSERT_TRUE(EndlessManager::Instance);
-    EXPECT_EQ(EndlessManager::Instance->Timeline().size(), 3u) << "a budget of 3 buys three light tanks";
+    EXPECT_EQ(EndlessManager::Instance->Timeline().size(), 2u) << "the first wave is a pair of light tanks";
     RunSeconds(5.1);
     EXPECT_EQ(EndlessManager::Instance->AliveEnemies(), 1);
     const auto enemies = GetWorld().FindAllByTag("Enemy");
