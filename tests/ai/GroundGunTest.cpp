@@ -49,4 +49,18 @@ TEST_F(GroundGunTest, EachKindOfGroundUnitStandsAndRegisters) {
     EXPECT_EQ(ally.FindChild("Model")->Children().front()->Layer(), GetWorld().GetLayers().Index("Ally"));
 }
 
+TEST_F(GroundGunTest, AnAlliedGunCarriesNoGunAndSparesThePlayer) {
+    SceneObject& flak =
+        Place("GroundUnits/AntiAir", -250, -240, 0, "GroundEnemy: {IsAlly: true}, tag: Ally, layer: Ally");
+    SceneObject& player =
+        Build(fmt::format("{{name: Player, layer: Player, position: [-245, {}, -220], Body: {{Kinematic: true}},"
+                          " BoxCollider: {{Size: [3, 2, 5], Center: [0, 1, 0]}}, Health: {{StartHealth: 50}}}}",
+                          GroundAt(-245, -220)));
+    RunFrames(3);
+    for (const Ref<GroundFireable>& group : flak.FindAll<GroundFireable>())
+        EXPECT_TRUE(group->Guns.empty());
+    RunSeconds(15);
+    EXPECT_EQ(player.Find<Health>()->CurrentHealth(), 50);
+}
+
 }

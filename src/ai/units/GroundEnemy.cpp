@@ -56,6 +56,9 @@ CharacterShip::GunValues GroundEnemy::GetGunValues(::SlotType /*slot*/) {
 }
 
 Ref<SceneObject> GroundEnemy::GetGunForSlot(::SlotType /*slot*/, bool /*controllable*/) {
+    // A unit that stands with the player carries no gun: its detector would take the player for a foe.
+    if (IsAlly)
+        return nullptr;
     const Found<Database::Gun> gun = Database::Instance().GetGun(GroundGun);
     return gun ? gun->Prefab : nullptr;
 }
