@@ -1,21 +1,17 @@
 #include "combat/weapons/shells/MachineGunBullet.h"
 
-#include "combat/weapons/shells/ShellFlight.h"
 #include "engine/particles/ParticleEmitter.h"
-#include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
 
 using namespace engine;
 
 void MachineGunBullet::Describe(TypeBuilder<MachineGunBullet>& type) {
-    type.Base<Projectile>();
-    type.Field("CompleteSpeed", &MachineGunBullet::CompleteSpeed);
+    type.Base<StraightShell>();
 }
 
 void MachineGunBullet::OnWake() {
-    speed = CompleteSpeed;
-    rbody = GetOwner().Find<Body>();
+    StraightShell::OnWake();
     for (SceneObject* child : GetOwner().Children())
         if ((muzzleFlash = child->FindInChildren<ParticleEmitter>(Search::IncludeInactive)))
             break;
@@ -24,27 +20,14 @@ void MachineGunBullet::OnWake() {
             muzzleFlash->GetOwner().SetParent(pool->GetTransform());
 }
 
-void MachineGunBullet::OnEnabled() {
-    Projectile::OnEnabled();
-    if (rbody)
-        rbody->Halt();
-    speed = CompleteSpeed;
-}
-
 void MachineGunBullet::SetProjectile(Ref<Transform> start, Vec3 target, float dam, bool useDamageRadius,
                                      HitCallback callback) {
-    Projectile::SetProjectile(start, target, dam, useDamageRadius, std::move(callback));
-    StopTween(tween);
+    StraightShell::SetProjectile(start, target, dam, useDamageRadius, std::move(callback));
     if (muzzleFlash && start) {
         muzzleFlash->GetTransform().SetPosition(start->Position());
         muzzleFlash->GetOwner().SetParent(start);
         muzzleFlash->Play();
     }
-    tween = ShellFlight::SlowDown(*this, &MachineGunBullet::speed, CompleteSpeed);
-}
-
-void MachineGunBullet::OnPhysicsStep() {
-    ShellFlight::Fly(*this, rbody, speed);
 }
 
 void MachineGunBullet::OnContact(const Contact& contact) {

@@ -27,12 +27,17 @@ void StraightShell::OnEnabled() {
 void StraightShell::SetProjectile(Ref<Transform> start, Vec3 target, float dam, bool useDamageRadius,
                                   HitCallback callback) {
     Projectile::SetProjectile(start, target, dam, useDamageRadius, std::move(callback));
-    startpos = start ? start->Position() : GetTransform().Position();
     StopTween(tween);
-    GetTransform().LookAt(target);
+    if (aimsItself) {
+        startpos = start ? start->Position() : GetTransform().Position();
+        GetTransform().LookAt(target);
+    }
     tween = ShellFlight::SlowDown(*this, &StraightShell::speed, CompleteSpeed);
 }
 
 void StraightShell::OnPhysicsStep() {
-    ShellFlight::Fly(*this, rbody, speed, startpos);
+    if (aimsItself)
+        ShellFlight::Fly(*this, rbody, speed, startpos);
+    else
+        ShellFlight::Fly(*this, rbody, speed);
 }

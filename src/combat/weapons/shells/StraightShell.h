@@ -8,11 +8,14 @@ class Tween;
 }
 
 /// A shell that flies straight at its aim, slowing to half its speed over five seconds, and dips once it is far
-/// from where it was fired.
+/// from where it was fired. The machine gun's bullets and the turret's grenade fly the same way.
 class StraightShell : public Projectile {
 public:
     /// Units a second at the muzzle.
     float CompleteSpeed = 25;
+
+    /// A kind whose owner aims it, and which never dips, passes false.
+    explicit StraightShell(bool aimsItself = true) : aimsItself(aimsItself) {}
 
     static void Describe(engine::TypeBuilder<StraightShell>& type);
 
@@ -26,8 +29,10 @@ protected:
     void OnEnabled() override;
     void OnPhysicsStep() override;
 
-private:
     engine::Ref<engine::Body> rbody;
+
+private:
+    const bool aimsItself;
     engine::Ref<engine::Tween> tween;
     float speed = 0;
     engine::Vec3 startpos{0};

@@ -1,6 +1,5 @@
 #include "combat/weapons/shells/TurretGrenade.h"
 
-#include "combat/weapons/shells/ShellFlight.h"
 #include "core/events/EventManager.h"
 #include "core/utility/UtilityFunctions.h"
 #include "engine/physics/Body.h"
@@ -10,35 +9,9 @@ using namespace engine;
 using Taldorin::Utility::UtilityFunctions;
 
 void TurretGrenade::Describe(TypeBuilder<TurretGrenade>& type) {
-    type.Base<Projectile>();
+    type.Base<StraightShell>();
     type.Field("GrenadeClusterPrefab", &TurretGrenade::GrenadeClusterPrefab);
     type.Field("ClusterDamageMultiplier", &TurretGrenade::ClusterDamageMultiplier);
-    type.Field("CompleteSpeed", &TurretGrenade::CompleteSpeed);
-}
-
-void TurretGrenade::OnWake() {
-    rigidbody = GetOwner().Find<Body>();
-}
-
-void TurretGrenade::OnEnabled() {
-    Projectile::OnEnabled();
-    if (rigidbody)
-        rigidbody->Halt();
-    speed = CompleteSpeed;
-}
-
-void TurretGrenade::SetProjectile(Ref<Transform> start, Vec3 target, float dam, bool useDamageRadius,
-                                  HitCallback callback) {
-    Projectile::SetProjectile(start, target, dam, useDamageRadius, std::move(callback));
-    startpos = start ? start->Position() : GetTransform().Position();
-    if (SquaredLength(target - GetTransform().Position()) > 0)
-        GetTransform().LookAt(target);
-    StopTween(tween);
-    tween = ShellFlight::SlowDown(*this, &TurretGrenade::speed, CompleteSpeed);
-}
-
-void TurretGrenade::OnPhysicsStep() {
-    ShellFlight::Fly(*this, rigidbody, speed, startpos);
 }
 
 void TurretGrenade::OnContact(const Contact& contact) {
@@ -60,7 +33,7 @@ void TurretGrenade::OnContact(const Contact& contact) {
 }
 
 void TurretGrenade::SelfDestruct() {
-    if (rigidbody)
-        rigidbody->Halt();
+    if (rbody)
+        rbody->Halt();
     Projectile::SelfDestruct();
 }
