@@ -47,10 +47,7 @@ void TrackMovement::Initialize() {
     }
     if (info->Tracks.size() < 2 || !info->Tracks[0] || !info->Tracks[1])
         return;
-    LeftTrack = info->Tracks[0];
-    RightTrack = info->Tracks[1];
-    ScrollSpeed = info->TrackScrollSpeed;
-    RotationSpeed = info->TrackRotationSpeed;
+    TakeTracks(*info);
     LeftWheels = WheelsOf(*LeftTrack, GetRandom());
     RightWheels = WheelsOf(*RightTrack, GetRandom());
     initialized = true;

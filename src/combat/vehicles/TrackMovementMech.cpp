@@ -42,15 +42,12 @@ void TrackMovementMech::OnFirstFrame() {
     }
     if (info->Tracks.size() < 2)
         return;
-    LeftTrack = info->Tracks[0];
-    RightTrack = info->Tracks[1];
+    TakeTracks(*info);
     aditionalTracks = info->AdditionalTracks.size() > 1;
     if (aditionalTracks) {
         LeftTrackAdditional = info->AdditionalTracks[0];
         RightTrackAdditional = info->AdditionalTracks[1];
     }
-    ScrollSpeed = info->TrackScrollSpeed;
-    RotationSpeed = info->TrackRotationSpeed;
     initialized = true;
     _navMeshAgentController = GetOwner().FindInParents<NavAgent>();
     _characterShipController = GetOwner().FindInParents<CharacterShip>();

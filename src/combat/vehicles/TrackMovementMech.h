@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "combat/vehicles/TrackScroller.h"
 
 class CharacterShip;
 
@@ -11,22 +11,14 @@ class NavAgent;
 
 /// Scrolls the tracks of a tracked mech, or of a unit that its navigation agent moves, both alike: by the player's
 /// input on the player's vehicle, by the agent's speed along its heading on a unit.
-class TrackMovementMech : public engine::Component {
+class TrackMovementMech : public TrackScroller {
 public:
     /// The texture axis that scrolls.
     enum class ScrollDirection { X, Y };
 
-    engine::Ref<engine::MeshRenderer> LeftTrack;
-    engine::Ref<engine::MeshRenderer> RightTrack;
     engine::Ref<engine::MeshRenderer> LeftTrackAdditional;
     engine::Ref<engine::MeshRenderer> RightTrackAdditional;
     ScrollDirection scrollDirection = ScrollDirection::X;
-    float ScrollSpeed = 1;
-    float RotationSpeed = 700;
-    float CompensationSpeed = 0.5f;
-    float OnSpotTurnSpeed = 0.15f;
-    float leftOffset = 0;
-    float rightOffset = 0;
     float throttleInput = 0;
     float brakeInput = 0;
     float steerInput = 0;
@@ -42,7 +34,6 @@ protected:
 private:
     void Apply();
 
-    bool initialized = false;
     bool aditionalTracks = false;
     engine::Ref<engine::NavAgent> _navMeshAgentController;
     engine::Ref<CharacterShip> _characterShipController;
