@@ -2,7 +2,6 @@
 
 #include "core/events/EventManager.h"
 #include "core/events/MissionEvents.h"
-#include "engine/behavior/BehaviorTrees.h"
 #include "engine/math/Random.h"
 #include "engine/scene/World.h"
 #include "engine/ui/text/Terms.h"
@@ -25,8 +24,6 @@ struct Pace {
 /// By difficulty: Normal, Hard, Veteran.
 constexpr std::array<Pace, 3> Paces{{{12, 3}, {10, 4}, {6, 5}}};
 
-constexpr float SpawnTriggerRadius = 8;
-constexpr const char* SpawnTriggerLayer = "VehicleTrigger";
 constexpr const char* TerritoryLayer = "EnemyDetection";
 constexpr double ClearDelay = 1;
 
@@ -53,30 +50,23 @@ void DefendTerritoryObjective::OnWake() {
     const Pace pace = Paces[static_cast<size_t>(std::clamp(BattleDifficulty(), 0, 2))];
     enemySpawnRate = pace.spawnInterval;
     MaxWeight = pace.weightBudget;
-    if (SpawnLocationsParent)
-        for (SceneObject* point : std::vector(SpawnLocationsParent->GetOwner().Children()))
-            spawnLocations.push_back({&point->GetTransform(),
-                                      &TriggerObject::AddSpawnTrigger(*point, SpawnTriggerRadius, SpawnTriggerLayer)});
+    spawns.Set(GetWorld(), SpawnLocationsParent, EnemyTargetPositionsParent);
     if (TerritoryTriggersParent)
         for (SceneObject* zone : std::vector(TerritoryTriggersParent->GetOwner().Children())) {
             auto& trigger = zone->Add<TriggerObject>();
             trigger.SetLayer(TerritoryLayer);
             territoryTriggers.emplace_back(&trigger);
         }
-    if (EnemyTargetPositionsParent)
-        for (SceneObject* position : EnemyTargetPositionsParent->GetOwner().Children())
-            enemyTargetPositions->emplace_back(position);
-    GetWorld().Get<BehaviorTrees>().SetGlobal("ObjectivePositions", enemyTargetPositions);
     active = true;
 }
 
 void DefendTerritoryObjective::OnEnabled() {
-    currentWeight = 0;
+    spawns.ClearWeight();
     MissionEvents::OnObjectiveComplete.Add(this, &DefendTerritoryObjective::MissionEvents_OnObjectiveComplete);
     EventManager::OnEnemyKilled.Add(this, &DefendTerritoryObjective::EventManager_OnEnemyKilled);
-    for (const SpawnPoint& point : spawnLocations)
-        if (point.SpawnTrigger)
-            point.SpawnTrigger->OnVolumeEmptyEvent.Add(this, &DefendTerritoryObjective::SpawnCheck);
+    for (const WeighedSpawns::SpawnPoint& point : spawns.Points())
+        if (point.Trigger)
+            point.Trigger->OnVolumeEmptyEvent.Add(this, &DefendTerritoryObjective::SpawnCheck);
     for (const auto& zone : territoryTriggers) {
         if (!zone)
             continue;
@@ -91,9 +81,9 @@ void DefendTerritoryObjective::OnEnabled() {
 void DefendTerritoryObjective::OnDisabled() {
     MissionEvents::OnObjectiveComplete.Remove(this, &DefendTerritoryObjective::MissionEvents_OnObjectiveComplete);
     EventManager::OnEnemyKilled.Remove(this, &DefendTerritoryObjective::EventManager_OnEnemyKilled);
-    for (const SpawnPoint& point : spawnLocations)
-        if (point.SpawnTrigger)
-            point.SpawnTrigger->OnVolumeEmptyEvent.RemoveAllOf(this);
+    for (const WeighedSpawns::SpawnPoint& point : spawns.Points())
+        if (point.Trigger)
+            point.Trigger->OnVolumeEmptyEvent.RemoveAllOf(this);
     for (const auto& zone : territoryTriggers) {
         if (!zone)
             continue;
@@ -121,10 +111,10 @@ void DefendTerritoryObjective::OnFrame() {
 }
 
 void DefendTerritoryObjective::SpawnCheck() {
-    while (!defendComplete && active && currentWeight < static_cast<float>(MaxWeight)) {
+    while (!defendComplete && active && spawns.Weight() < static_cast<float>(MaxWeight)) {
         if (Now() - lastSpawnTime < enemySpawnRate)
             return;
-        const float free = static_cast<float>(MaxWeight) - currentWeight;
+        const float free = static_cast<float>(MaxWeight) - spawns.Weight();
         int heaviest = 0;
         for (const EnemySpawnType& kind : EnemySpawns)
             if (kind.SpawnWeight > 0 && static_cast<float>(kind.SpawnWeight) <= free)
@@ -139,13 +129,13 @@ void DefendTerritoryObjective::SpawnCheck() {
 }
 
 bool DefendTerritoryObjective::Spawn(const std::vector<const EnemySpawnType*>& candidates) {
-    std::vector<SpawnPoint*> free;
-    for (SpawnPoint& point : spawnLocations)
-        if (point.SpawnLocation && point.SpawnTrigger && point.SpawnTrigger->IsEmpty)
+    std::vector<WeighedSpawns::SpawnPoint*> free;
+    for (WeighedSpawns::SpawnPoint& point : spawns.Points())
+        if (point.Location && point.Trigger && point.Trigger->IsEmpty)
             free.push_back(&point);
     if (free.empty())
         return false;
-    SpawnPoint& point = *GetRandom().Pick(free);
+    WeighedSpawns::SpawnPoint& point = *GetRandom().Pick(free);
     const EnemySpawnType& kind = *GetRandom().Pick(candidates);
     const Ref<SceneObject>& original = kind.isMech ? EnemyMechTemplate : EnemyTankTemplate;
     if (!original) {
@@ -154,11 +144,8 @@ bool DefendTerritoryObjective::Spawn(const std::vector<const EnemySpawnType*>& c
     }
     SpawnOrders{.tankType = kind.EnemyTankType}.GiveTo(*original);
     SceneObject& enemy =
-        GetWorld().Spawn(*original, point.SpawnLocation->Position(), point.SpawnLocation->Rotation(), &GetTransform());
-    enemy.SetParent(nullptr);
-    spawnedEnemyData.push_back({&enemy.GetTransform(), kind.SpawnWeight});
-    currentWeight += static_cast<float>(kind.SpawnWeight);
-    point.SpawnTrigger->IsEmpty = false;
+        spawns.Spawn(*this, *original, point.Location->Position(), point.Location->Rotation(), kind.SpawnWeight);
+    point.Trigger->IsEmpty = false;
     SpawnOrders{.aiType = kind.aiType}.GiveTo(enemy);
     if (!kind.isMech)
         StartRoutine(SlowDown(&enemy));
@@ -175,15 +162,11 @@ Routine DefendTerritoryObjective::SlowDown(Ref<SceneObject> enemy) {
 }
 
 void DefendTerritoryObjective::EventManager_OnEnemyKilled(Ref<Transform> unit) {
-    const auto found = std::find_if(spawnedEnemyData.begin(), spawnedEnemyData.end(),
-                                    [&](const SpawnedEnemyData& each) { return each.EnemyTransform == unit; });
-    if (!unit || found == spawnedEnemyData.end())
+    if (!spawns.Killed(unit))
         return;
-    currentWeight -= static_cast<float>(found->EnemyWeight);
-    spawnedEnemyData.erase(found);
     if (Now() - lastSpawnTime > enemySpawnRate)
         lastSpawnTime = Now();
-    if (defendComplete && currentWeight == 0)
+    if (defendComplete && spawns.Weight() == 0)
         MissionEvents::ClearEnableGameObjectsCondition();
 }
 
@@ -234,7 +217,7 @@ void DefendTerritoryObjective::MissionEvents_OnObjectiveComplete() {
     defendComplete = true;
     EventManager::HideObjectiveTimeLimit();
     territoryOccupied = false;
-    if (currentWeight == 0)
+    if (spawns.Weight() == 0)
         StartRoutine(ClearSoon());
 }
 

@@ -2,8 +2,8 @@
 
 #include "ai/AIType.h"
 #include "core/types/GameEnums.h"
-#include "engine/behavior/Variable.h"
 #include "engine/scene/Component.h"
+#include "missions/objectives/WeighedSpawns.h"
 
 class TriggerObject;
 
@@ -22,16 +22,6 @@ public:
         static void Describe(engine::TypeBuilder<EnemySpawnType>& type);
     };
 
-    struct SpawnPoint {
-        engine::Ref<engine::Transform> SpawnLocation;
-        engine::Ref<TriggerObject> SpawnTrigger;
-    };
-
-    struct SpawnedEnemyData {
-        engine::Ref<engine::Transform> EnemyTransform;
-        int EnemyWeight = 0;
-    };
-
     engine::Ref<engine::SceneObject> EnemyTankTemplate;
     engine::Ref<engine::SceneObject> EnemyMechTemplate;
     float EnemyOccupyTimelimit = 15;
@@ -42,7 +32,7 @@ public:
 
     static void Describe(engine::TypeBuilder<DefendTerritoryObjective>& type);
 
-    float CurrentWeight() const { return currentWeight; }
+    float CurrentWeight() const { return spawns.Weight(); }
     bool TerritoryOccupied() const { return territoryOccupied; }
     bool DefendComplete() const { return defendComplete; }
     int OccupyingEnemies() const { return static_cast<int>(uniqueOccupyingEnemies.size()); }
@@ -71,10 +61,7 @@ private:
     float enemySpawnRate = 0;
     int MaxWeight = 0;
     std::vector<engine::Ref<TriggerObject>> territoryTriggers;
-    std::vector<SpawnPoint> spawnLocations;
-    std::vector<SpawnedEnemyData> spawnedEnemyData;
-    std::shared_ptr<engine::ObjectList> enemyTargetPositions = std::make_shared<engine::ObjectList>();
-    float currentWeight = 0;
+    WeighedSpawns spawns;
     double lastSpawnTime = 0;
     bool territoryOccupied = false;
     double occupyStartTime = 0;

@@ -13,8 +13,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float SpawnTriggerRadius = 8;
-constexpr const char* SpawnTriggerLayer = "VehicleTrigger";
 /// Spawn points nearer the player than this, squared, are tried first.
 constexpr float NearPlayerSquared = 70000;
 /// How long after its work is done the spawner tells the mission, on real time.
@@ -50,14 +48,7 @@ void SpawnerObjective::OnWake() {
     case 1: enemySpawnRate = SpawnRateNormal, MaxWeight = MaxWeightNormal; break;
     default: enemySpawnRate = SpawnRateEasy, MaxWeight = MaxWeightEasy;
     }
-    if (SpawnLocationsParent)
-        for (SceneObject* point : std::vector(SpawnLocationsParent->GetOwner().Children()))
-            spawnLocations.push_back({&point->GetTransform(),
-                                      &TriggerObject::AddSpawnTrigger(*point, SpawnTriggerRadius, SpawnTriggerLayer)});
-    if (EnemyTargetPositionsParent)
-        for (SceneObject* position : EnemyTargetPositionsParent->GetOwner().Children())
-            enemyTargetPositions->emplace_back(position);
-    GetWorld().Get<BehaviorTrees>().SetGlobal("ObjectivePositions", enemyTargetPositions);
+    spawns.Set(GetWorld(), SpawnLocationsParent, EnemyTargetPositionsParent);
 }
 
 void SpawnerObjective::OnEnabled() {
@@ -85,19 +76,19 @@ Routine SpawnerObjective::SpawnTimer(float firstDelay) {
 void SpawnerObjective::SpawnStep() {
     std::vector<const EnemySpawnType*> candidates;
     for (const EnemySpawnType& kind : EnemySpawns)
-        if (static_cast<float>(MaxWeight) - currentWeight >= static_cast<float>(kind.SpawnWeight))
+        if (static_cast<float>(MaxWeight) - spawns.Weight() >= static_cast<float>(kind.SpawnWeight))
             candidates.push_back(&kind);
     if (!candidates.empty())
         Spawn(*GetRandom().Pick(candidates));
 }
 
-SpawnerObjective::SpawnLocation* SpawnerObjective::ChooseLocation() {
-    std::vector<std::pair<float, SpawnLocation*>> locationOrder;
-    std::vector<std::pair<float, SpawnLocation*>> remainingLocations;
-    for (SpawnLocation& location : spawnLocations) {
-        if (!location.Transform || !location.Trigger)
+WeighedSpawns::SpawnPoint* SpawnerObjective::ChooseLocation() {
+    std::vector<std::pair<float, WeighedSpawns::SpawnPoint*>> locationOrder;
+    std::vector<std::pair<float, WeighedSpawns::SpawnPoint*>> remainingLocations;
+    for (WeighedSpawns::SpawnPoint& location : spawns.Points()) {
+        if (!location.Location || !location.Trigger)
             continue;
-        const Vec3 offset = player ? location.Transform->Position() - player->Position() : Vec3(0);
+        const Vec3 offset = player ? location.Location->Position() - player->Position() : Vec3(0);
         const bool near = glm::dot(offset, offset) < NearPlayerSquared;
         (near ? locationOrder : remainingLocations).emplace_back(GetRandom().Range(0.0f, 1.0f), &location);
     }
@@ -111,7 +102,7 @@ SpawnerObjective::SpawnLocation* SpawnerObjective::ChooseLocation() {
 }
 
 void SpawnerObjective::Spawn(const EnemySpawnType& kind) {
-    SpawnLocation* location = ChooseLocation();
+    WeighedSpawns::SpawnPoint* location = ChooseLocation();
     if (!location)
         return;
     if (!EnemyTankTemplate) {
@@ -119,11 +110,7 @@ void SpawnerObjective::Spawn(const EnemySpawnType& kind) {
         return;
     }
     SpawnOrders{kind.EnemyTankType, kind.aiType, true}.GiveTo(*EnemyTankTemplate);
-    SceneObject& enemy =
-        GetWorld().Spawn(*EnemyTankTemplate, location->Transform->Position(), Quat(1, 0, 0, 0), &GetTransform());
-    enemy.SetParent(nullptr);
-    currentWeight += static_cast<float>(kind.SpawnWeight);
-    spawnedEnemyData.push_back({&enemy.GetTransform(), kind.SpawnWeight});
+    spawns.Spawn(*this, *EnemyTankTemplate, location->Location->Position(), Quat(1, 0, 0, 0), kind.SpawnWeight);
     spawnedAny = true;
 }
 
@@ -131,34 +118,30 @@ void SpawnerObjective::OnFrame() {
     if (TanksTargetPlayer)
         FindPlayer();
     // Only once it has fielded tanks can the spawner have seen them all destroyed.
-    if (CompleteObjectiveOnKillsMade && spawnedAny && currentWeight == 0)
+    if (CompleteObjectiveOnKillsMade && spawnedAny && spawns.Weight() == 0)
         ScheduleClear();
 }
 
 void SpawnerObjective::FindPlayer() {
-    enemyTargetPositions->clear();
+    spawns.TargetPositions().clear();
     const Ref<SceneObject> found = GetWorld().Get<BehaviorTrees>().GetGlobal("Player").AsObject();
     if (!found)
         return;
-    enemyTargetPositions->emplace_back(found);
-    GetWorld().Get<BehaviorTrees>().SetGlobal("ObjectivePositions", enemyTargetPositions);
+    spawns.TargetPositions().emplace_back(found);
+    spawns.ShareTargetPositions(GetWorld());
     player = &found->GetTransform();
     TanksTargetPlayer = false;
 }
 
 void SpawnerObjective::EventManager_OnEnemyKilled(Ref<Transform> unit) {
-    const auto found = std::find_if(spawnedEnemyData.begin(), spawnedEnemyData.end(),
-                                    [&](const SpawnedEnemyData& each) { return each.EnemyTransform == unit; });
-    if (!unit || found == spawnedEnemyData.end())
+    if (!spawns.Killed(unit))
         return;
-    currentWeight -= static_cast<float>(found->EnemyWeight);
-    spawnedEnemyData.erase(found);
-    if (currentWeight == 0 && CompleteObjectiveOnKillsMade)
+    if (spawns.Weight() == 0 && CompleteObjectiveOnKillsMade)
         MissionEvents::ClearEnableGameObjectsCondition();
 }
 
 void SpawnerObjective::MissionEvents_OnObjectiveComplete() {
-    if (currentWeight == 0)
+    if (spawns.Weight() == 0)
         ScheduleClear();
 }
 

@@ -2,10 +2,8 @@
 
 #include "ai/AIType.h"
 #include "core/types/GameEnums.h"
-#include "engine/behavior/Variable.h"
 #include "engine/scene/Component.h"
-
-class TriggerObject;
+#include "missions/objectives/WeighedSpawns.h"
 
 /// Keeps bringing enemy tanks into a mission: every few seconds it picks a random kind that still fits its weight
 /// budget and places a tank at a free spawn point near the player; a kill frees the weight again. An enable-objects
@@ -20,16 +18,6 @@ public:
         AIType aiType = AIType::Standard;
 
         static void Describe(engine::TypeBuilder<EnemySpawnType>& type);
-    };
-
-    struct SpawnLocation {
-        engine::Ref<engine::Transform> Transform;
-        engine::Ref<TriggerObject> Trigger;
-    };
-
-    struct SpawnedEnemyData {
-        engine::Ref<engine::Transform> EnemyTransform;
-        int EnemyWeight = 0;
     };
 
     float StartSpawningAfter = 5;
@@ -48,8 +36,8 @@ public:
 
     static void Describe(engine::TypeBuilder<SpawnerObjective>& type);
 
-    float CurrentWeight() const { return currentWeight; }
-    const std::vector<SpawnedEnemyData>& SpawnedEnemies() const { return spawnedEnemyData; }
+    float CurrentWeight() const { return spawns.Weight(); }
+    const std::vector<WeighedSpawns::SpawnedEnemy>& SpawnedEnemies() const { return spawns.Enemies(); }
 
 protected:
     void OnWake() override;
@@ -63,7 +51,7 @@ private:
     void SpawnStep();
     void Spawn(const EnemySpawnType& kind);
     /// The first free spawn point near the player, else the first free one further away.
-    SpawnLocation* ChooseLocation();
+    WeighedSpawns::SpawnPoint* ChooseLocation();
     void ScheduleClear();
     engine::Routine ClearSoon();
     void FindPlayer();
@@ -72,10 +60,7 @@ private:
 
     float enemySpawnRate = 0;
     int MaxWeight = 0;
-    std::vector<SpawnLocation> spawnLocations;
-    std::vector<SpawnedEnemyData> spawnedEnemyData;
-    std::shared_ptr<engine::ObjectList> enemyTargetPositions = std::make_shared<engine::ObjectList>();
-    float currentWeight = 0;
+    WeighedSpawns spawns;
     engine::Ref<engine::Transform> player;
     bool spawnedAny = false;
     bool clearPending = false;
