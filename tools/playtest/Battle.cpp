@@ -92,7 +92,8 @@ void PrepareSave(Session& session, const BattleChoice& choice) {
         ShipStats stats = ShipStats::Load(tank->ID).value_or(CharacterShip::CreateDefaultShipsStats(false));
         stats.Unlocked = true;
         for (UpgradeSlotInfo& slot : stats.Upgrades)
-            slot.Level = std::clamp(balance.TargetUpgrades, 0, ShipStats::MaxLevel);
+            slot.Level =
+                choice.upgraded ? ShipStats::MaxLevel : std::clamp(balance.TargetUpgrades, 0, ShipStats::MaxLevel);
         stats.Save(tank->ID);
         account.SetCurrentShipIndex(balance.TargetShip);
         account.SaveShipIndex();
@@ -249,6 +250,7 @@ nlohmann::json PlayBattle(Session& session, const BattleChoice& choice, const st
              ? std::string("endless")
              : fmt::format("{}:{}", choice.kind == BattleChoice::Kind::Special ? "special" : "mission", choice.number)},
         {"difficulty", choice.difficulty},
+        {"upgraded", choice.upgraded},
         {"idle", choice.idle},
         {"outcome", outcome},
         {"game_seconds", std::round(gameSeconds * 10) / 10},

@@ -15,6 +15,8 @@ struct BattleChoice {
     int difficulty = 0;
     /// Presses start and then nothing.
     bool idle = false;
+    /// Every upgrade slot of the vehicle at its highest level, not at the level the battle is balanced for.
+    bool upgraded = false;
     /// Game seconds before the battle is called a timeout.
     double limit = 1200;
     /// The outcomes that count as a pass; any outcome when empty.

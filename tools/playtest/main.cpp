@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
     battle.add_option("BATTLE", battleName, "mission:N, special:N or endless")->required();
     battle.add_option("--difficulty", choice.difficulty, "0 Normal, 1 Hard, 2 Veteran")->check(CLI::Range(0, 2));
     battle.add_flag("--idle", choice.idle, "Presses start and then nothing");
+    battle.add_flag("--upgraded", choice.upgraded, "Gives the vehicle every upgrade at its highest level");
     battle.add_option("--limit", choice.limit, "Game seconds before it is a timeout")->check(CLI::PositiveNumber);
     std::vector<std::string> expected;
     battle.add_option("--expect", expected, "Fails unless the outcome is one of these")
