@@ -3,6 +3,7 @@
 #include "combat/damage/Health.h"
 #include "combat/weapons/EnemyDetection.h"
 #include "engine/behavior/BehaviorTrees.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 
@@ -61,6 +62,24 @@ TEST_F(GroundGunTest, AnAlliedGunCarriesNoGunAndSparesThePlayer) {
         EXPECT_TRUE(group->Guns.empty());
     RunSeconds(15);
     EXPECT_EQ(player.Find<Health>()->CurrentHealth(), 50);
+}
+
+TEST_F(GroundGunTest, AGunOrATankPlacedUnderTheGroundStandsOnItWhereShellsFindIt) {
+    const Vec3 gunAt(-250, GroundAt(-250, -240) - 1.5f, -240);
+    const Vec3 tankAt(-230, GroundAt(-230, -240) - 1.0f, -240);
+    SceneObject& gun = Build(
+        fmt::format("{{name: Gun, from: GroundUnits/AntiTank, position: [{}, {}, {}]}}", gunAt.x, gunAt.y, gunAt.z));
+    SceneObject& tank = Build(fmt::format("{{name: Tank, from: Enemies/Russian_T34_76, position: [{}, {}, {}]}}",
+                                          tankAt.x, tankAt.y, tankAt.z));
+    RunSeconds(2);
+    for (SceneObject* unit : {&gun, &tank}) {
+        const Vec3 at = unit->GetTransform().Position();
+        EXPECT_NEAR(at.y, GroundAt(at.x, at.z), 0.5f) << unit->Name();
+        const auto hit = GetWorld().Get<Physics>().CastRay(Ray{at + Vec3(0, 20, 0), Vec3(0, -1, 0)}, 40,
+                                                           GetWorld().GetLayers().Mask({"Enemy"}));
+        ASSERT_TRUE(hit) << unit->Name() << " can be hit from above";
+        EXPECT_GT(hit->point.y, GroundAt(at.x, at.z) + 0.5f) << unit->Name();
+    }
 }
 
 }

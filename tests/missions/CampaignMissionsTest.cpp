@@ -1,10 +1,12 @@
 #include "combat/damage/Health.h"
+#include "combat/vehicles/CharacterShip.h"
 #include "combat/vehicles/PlayerSpawner.h"
 #include "engine/content/Library.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/terrain/Terrain.h"
 #include "engine/ui/Image.h"
 #include "flow/loading/LoadInScenes.h"
 #include "missions/Mission.h"
@@ -96,6 +98,19 @@ protected:
         }
     }
 
+    /// Every gun and vehicle that has come out stands on the ground rather than sunk into it, where a fixed gun could
+    /// not be hit and a vehicle would fall through.
+    void CheckOnTheGround(const std::string& scene) {
+        const Ref<Terrain> ground = GetWorld().Find<Terrain>();
+        ASSERT_TRUE(ground);
+        for (const auto& unit : GetWorld().FindAll<CharacterShip>()) {
+            const Vec3 at = unit->GetTransform().Position();
+            const float height = ground->HeightAt(at);
+            EXPECT_GE(at.y, height - 0.3f) << scene << ": " << unit->GetOwner().Name() << " at " << at.x << ", " << at.z
+                                           << " stands at " << at.y << " below the ground at " << height;
+        }
+    }
+
     std::string CheckBattle(const std::string& scene, int number) {
         std::string shape;
         for (int difficulty = 0; difficulty < 3; ++difficulty) {
@@ -131,8 +146,10 @@ protected:
                             : static_cast<size_t>(factor * static_cast<float>(condition.RequiredTargets));
                     EXPECT_GE(members, required) << "a group of " << condition.Destructibles.front()->GetOwner().Name();
                 }
-            if (difficulty == 2)
+            if (difficulty == 2) {
                 CheckClearOfScenery(scene);
+                CheckOnTheGround(scene);
+            }
             GetWorld().GetScenes().Unload(scene);
             RunFrames(2);
         }

@@ -12,8 +12,10 @@
 #include "core/data/Database.h"
 #include "core/data/PlayerShipData.h"
 #include "core/data/ShipObject.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/terrain/Terrain.h"
 
 using namespace engine;
 
@@ -41,6 +43,7 @@ void CharacterShip::SpawnShip(const std::string& id) {
         return;
     }
     shipId = id;
+    StandOnTheGround();
     if (const Ref<::ShipObject> model = tank->Prefab->Find<::ShipObject>())
         data = model->ShipData;
     if (IsPlayerController())
@@ -51,6 +54,20 @@ void CharacterShip::SpawnShip(const std::string& id) {
     if (const Ref<TrackMovement> tracks = GetOwner().Find<TrackMovement>())
         tracks->Initialize();
     OnShipSpawned.Raise();
+}
+
+void CharacterShip::StandOnTheGround() {
+    const Ref<Terrain> ground = GetWorld().Find<Terrain>();
+    if (!ground)
+        return;
+    Vec3 at = GetTransform().Position();
+    const float height = ground->HeightAt(at);
+    if (at.y >= height)
+        return;
+    at.y = height;
+    GetTransform().SetPosition(at);
+    for (const Ref<Collider>& collider : GetOwner().FindAll<Collider>())
+        collider->Reshape();
 }
 
 void CharacterShip::InstantiateShip(const SceneObject& model) {

@@ -100,6 +100,10 @@ protected:
     engine::Ref<FlagSpawner> flagSpawner;
 
 private:
+    /// A vehicle or gun placed below the ground is raised onto it before it is built, so that it neither falls
+    /// through nor sits sunk where shells cannot reach it.
+    void StandOnTheGround();
+
     void MountGuns(Fireable& group, const GunSlot& slot, const engine::SceneObject& gun);
 
     /// A copy of the gun at one of the slot's locations, with that location's yaw limits.
