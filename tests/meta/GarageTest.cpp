@@ -1,6 +1,8 @@
+#include "combat/cameras/ShopCamera.h"
 #include "core/data/CommanderDataObject.h"
 #include "core/data/Database.h"
 #include "core/data/ShipStats.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -456,6 +458,27 @@ TEST_F(GarageTest, TheFreeMoneyCreditGivesItsAmountInItsCurrency) {
     EXPECT_EQ(Account::Instance().HardCurrency(), 0) << "a tap gives nothing";
     gold.AddFreeMoney();
     EXPECT_EQ(Account::Instance().HardCurrency(), 7);
+}
+
+}
+
+namespace {
+
+TEST_F(GarageTest, TheCameraStandsBackOnANarrowScreenSoThatTheVehicleFitsBetweenTheMenus) {
+    const Ref<SceneObject> camera = GetWorld().FindByName("GarageCamera");
+    ASSERT_TRUE(camera);
+    const ShopCamera& orbit = *camera->Find<ShopCamera>();
+    ASSERT_TRUE(orbit.Target);
+    const auto distanceAt = [&](glm::ivec2 size) {
+        GetWorld().Get<Screen>().Resize(size);
+        RunSeconds(2);
+        return glm::distance(camera->GetTransform().Position(),
+                             orbit.Target->GetTransform().Position() + orbit.CurrentCameraSettings.PositionOffset);
+    };
+    const float layout = distanceAt({1280, 720});
+    ASSERT_GT(layout, 1);
+    EXPECT_NEAR(distanceAt({1600, 720}), layout, 0.01f) << "a wider screen sees more already";
+    EXPECT_NEAR(distanceAt({1024, 768}), layout * (16.0f / 9.0f) / (4.0f / 3.0f), 0.01f);
 }
 
 }

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Box.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/Label.h"
 #include "missions/hud/GameRadar.h"
@@ -124,6 +125,39 @@ TEST_F(HudTest, MarkersStandOnTheScreenEdgeThatFacesTheirPoint) {
     const bool onEdge = placed.x <= 60 || placed.x >= 1220 || placed.y <= 60 || placed.y >= 660;
     EXPECT_TRUE(onEdge) << "a point behind the camera shows at an edge, at " << placed.x << ", " << placed.y;
     EXPECT_TRUE(const_cast<Taldorin::Hud::ObjectiveIcon&>(icon).Icon()->FindChild("Arrow")->IsActive());
+}
+
+TEST_F(HudTest, AMarkerAtTheEdgeStepsOffTheRadarAndThePauseButton) {
+    const Vec2 screen{1280, 720};
+    const Vec2 margin{40, 40};
+    // The radar and the pause button at the top right, as the battle HUD has them.
+    const std::vector<Rect> kept{Rect{{1090, 440}, {176, 176}}, Rect{{1192, 634}, {72, 72}}};
+    struct Case {
+        Vec2 point;
+        Vec2 expected;
+    };
+    for (const Case& each : {Case{{1240, 500}, {1240, 400}},  // on the right edge beside the radar: below it
+                             Case{{1100, 600}, {1050, 600}},  // over the radar's left side: to its left
+                             Case{{1240, 680}, {1152, 680}},  // in the corner: along the top, past both
+                             Case{{640, 680}, {640, 680}}}) { // clear of both: stays
+        const Vec2 placed = HudObjective::OutsideOf(each.point, kept, screen, margin);
+        EXPECT_NEAR(placed.x, each.expected.x, 0.01f) << each.point.x << ", " << each.point.y;
+        EXPECT_NEAR(placed.y, each.expected.y, 0.01f) << each.point.x << ", " << each.point.y;
+    }
+
+    // In the battle HUD: a point far up and to the right would sit in the corner.
+    const Ref<Transform> eye = Camera::Main(GetWorld())->GetTransform();
+    const Vec3 corner = eye->Position() + eye->Forward() * 50.0f + eye->Right() * 400.0f + eye->Up() * 400.0f;
+    Build(fmt::format("{{name: Post, position: [{}, {}, {}], ObjectiveIcon: {{UIIconTemplate: /Hud/Marker}}}}",
+                      corner.x, corner.y, corner.z));
+    RunFrames(2);
+    auto& icon = *GetWorld().Find<Taldorin::Hud::ObjectiveIcon>();
+    const Vec2 placed = Vec2(icon.Icon()->GetTransform().Position());
+    for (const char* path : {"Radar", "NewControls/Pauze"})
+        EXPECT_FALSE(hud->FindChild(path)->Find<Box>()->ScreenRect().Contains(placed))
+            << "the marker at " << placed.x << ", " << placed.y << " covers " << path;
+    EXPECT_EQ(hud->FindChild("Markers")->Find<HudObjective>()->KeepClear.size(), 6U)
+        << "the driving controls of the canvas too";
 }
 
 TEST_F(HudTest, DistancesRoundHalvesToTheEvenMetre) {

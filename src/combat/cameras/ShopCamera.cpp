@@ -1,7 +1,9 @@
 #include "combat/cameras/ShopCamera.h"
 
 #include "combat/cameras/CameraTouchPanel.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 
 using namespace engine;
@@ -10,6 +12,7 @@ void ShopCamera::Describe(TypeBuilder<ShopCamera>& type) {
     type.Field("Target", &ShopCamera::Target);
     type.Field("TouchPanel", &ShopCamera::TouchPanel);
     type.Field("CurrentCameraSettings", &ShopCamera::CurrentCameraSettings);
+    type.Field("LayoutAspect", &ShopCamera::LayoutAspect);
 }
 
 void ShopCamera::SetCameraSettings(const CameraSetting& setting) {
@@ -24,7 +27,12 @@ void ShopCamera::OnLateFrame() {
     if (!Target || !TouchPanel || !hasSettings)
         return;
     const Quat turn = TouchPanel->GetRotation() * FromEuler(CurrentCameraSettings.RotationOffset);
+    // The view's height is fixed, so a narrower screen sees less across: standing back by the share that is lost
+    // keeps the vehicle as wide on the screen as on the layout's.
+    const Vec2 screen = GetWorld().Get<Screen>().Size();
+    const float aspect = screen.y > 0 ? screen.x / screen.y : LayoutAspect;
+    const float pullBack = aspect > 0 ? std::max(1.0f, LayoutAspect / aspect) : 1.0f;
     GetTransform().SetPosition(Target->GetTransform().Position() + CurrentCameraSettings.PositionOffset +
-                               turn * Vec3(0, 0, -1) * currentOffset);
+                               turn * Vec3(0, 0, -1) * currentOffset * pullBack);
     GetTransform().SetRotation(turn);
 }

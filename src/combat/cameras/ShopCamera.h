@@ -10,9 +10,12 @@ class Tween;
 }
 
 /// The garage camera: it orbits the shown vehicle as the player drags, at the vehicle's own distance, turn and
-/// shift.
+/// shift. On a screen narrower than the one the garage is laid out for it stands back, so that the vehicle keeps
+/// clear of the menus at the screen's sides.
 class ShopCamera : public engine::Component {
 public:
+    /// Width over height of the screen that the vehicles' distances are chosen for.
+    float LayoutAspect = 16.0f / 9.0f;
     /// The shown vehicle's anchor.
     engine::Ref<engine::SceneObject> Target;
     engine::Ref<CameraTouchPanel> TouchPanel;

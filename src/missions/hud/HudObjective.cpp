@@ -43,6 +43,7 @@ void HudObjective::Describe(TypeBuilder<HudObjective>& type) {
     type.Field("UnitType", &HudObjective::UnitType);
     type.Field("Offset", &HudObjective::Offset);
     type.Field("Camera", &HudObjective::Camera);
+    type.Field("KeepClear", &HudObjective::KeepClear);
 }
 
 Ref<HudObjective> HudObjective::Instance(World& world) {
@@ -89,6 +90,35 @@ Vec2 HudObjective::EdgePoint(float angle, Alignment alignment, Vec2 screen, Vec2
     return ClampToMargin(point, screen, margin);
 }
 
+Vec2 HudObjective::OutsideOf(Vec2 point, const std::vector<Rect>& areas, Vec2 screen, Vec2 margin) {
+    std::vector<Rect> grown;
+    for (const Rect& area : areas)
+        grown.push_back({area.min - margin, area.size + margin * 2.0f});
+    // A place on an area's border is out of it, so that each way out below is clear of the area it leaves.
+    const auto covering = [&](Vec2 place) {
+        return std::ranges::find_if(grown, [&](const Rect& area) {
+            return glm::all(glm::greaterThan(place, area.min)) && glm::all(glm::lessThan(place, area.Max()));
+        });
+    };
+    // The ways out of each area that a place lies in, and out of the areas that those lead into, side by side.
+    std::vector<Vec2> places{point};
+    for (size_t next = 0; next < places.size() && places.size() < 64; ++next) {
+        const auto area = covering(places[next]);
+        if (area == grown.end())
+            continue;
+        const Vec2 from = places[next];
+        for (const Vec2& exit : {Vec2{area->min.x, from.y}, Vec2{area->Max().x, from.y}, Vec2{from.x, area->min.y},
+                                 Vec2{from.x, area->Max().y}})
+            if (exit == ClampToMargin(exit, screen, margin))
+                places.push_back(exit);
+    }
+    std::optional<Vec2> best;
+    for (const Vec2& place : places)
+        if (covering(place) == grown.end() && (!best || glm::distance(place, point) < glm::distance(*best, point)))
+            best = place;
+    return best.value_or(point);
+}
+
 void HudObjective::RegisterIcon(ObjectiveIcon& marker) {
     if (std::ranges::find(icons, Ref<ObjectiveIcon>(&marker)) != icons.end())
         return;
@@ -123,6 +153,10 @@ void HudObjective::OnLateFrame() {
     const Ref<Canvas> canvas = GetOwner().FindInParents<Canvas>();
     const float scale = canvas ? canvas->GetTransform().LocalScale().x : 1;
     const Vec2 screen = GetWorld().Get<Screen>().Size();
+    keptClear.clear();
+    for (const Ref<Box>& box : KeepClear)
+        if (box && box->GetOwner().IsActive())
+            keptClear.push_back(box->ScreenRect());
     for (size_t index = 0; index < icons.size(); ++index) {
         ObjectiveIcon& icon = *icons[index];
         if (const Ref<SceneObject> screenIcon = icon.Icon())
@@ -151,10 +185,12 @@ void HudObjective::Place(ObjectiveIcon& icon, const engine::Camera& camera, Vec2
     Vec2 point;
     Alignment alignment = Alignment::Bottem;
     float arrow = 0;
+    bool atEdge = true;
     if (glm::dot(toTarget, forward) > 0) {
         bool clamped = false;
         point = project(target, clamped);
         icon.SetArrowActive(clamped);
+        atEdge = clamped;
         if (clamped) {
             alignment = AlignmentOf(AngleOf(point, screen), screen);
             arrow = ArrowAngle(alignment);
@@ -170,6 +206,8 @@ void HudObjective::Place(ObjectiveIcon& icon, const engine::Camera& camera, Vec2
         arrow = ArrowAngle(alignment);
         icon.SetArrowActive(true);
     }
+    if (atEdge)
+        point = OutsideOf(point, keptClear, screen, margin);
     screenIcon->GetTransform().SetPosition({point.x, point.y, 0});
     icon.SetArrowRotation(arrow + icon.AngleOffset);
     icon.SetTextAlignment(alignment);

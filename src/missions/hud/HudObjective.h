@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/math/Rect.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
+class Box;
 class Camera;
 }
 
@@ -14,8 +16,8 @@ enum class Alignment { Left, Right, Top, Bottem, None };
 class ObjectiveIcon;
 
 /// Places the screen icons of the markers in a battle: an icon sits over its point while the point is on screen, and
-/// slides to the edge with an arrow when it is not, nearer markers drawn over farther ones. Markers register
-/// themselves while they are enabled.
+/// slides to the edge with an arrow when it is not, nearer markers drawn over farther ones. An icon on the edge stays
+/// off the HUD's buttons and radar there. Markers register themselves while they are enabled.
 class HudObjective : public engine::Component {
 public:
     float UnitScale = 1;
@@ -23,6 +25,8 @@ public:
     /// The margin from the screen's edges, in canvas units.
     engine::Vec2 Offset{40, 40};
     engine::Ref<engine::Camera> Camera;
+    /// What an icon held at the screen's edge must not cover, such as the pause button and the radar.
+    std::vector<engine::Ref<engine::Box>> KeepClear;
 
     static void Describe(engine::TypeBuilder<HudObjective>& type);
 
@@ -40,6 +44,10 @@ public:
     /// Where a line from the middle at that angle leaves the screen, kept within the margin.
     static engine::Vec2 EdgePoint(float angle, Alignment alignment, engine::Vec2 screen, engine::Vec2 margin);
 
+    /// The nearest point to this one, within the margin, that lies outside each of the areas grown by the margin.
+    static engine::Vec2 OutsideOf(engine::Vec2 point, const std::vector<engine::Rect>& areas, engine::Vec2 screen,
+                                  engine::Vec2 margin);
+
 protected:
     void OnWake() override;
     void OnLateFrame() override;
@@ -49,6 +57,7 @@ private:
 
     static inline engine::Ref<HudObjective> instance;
     std::vector<engine::Ref<ObjectiveIcon>> icons;
+    std::vector<engine::Rect> keptClear;
 };
 
 }
