@@ -15,6 +15,7 @@
 #include "services/publisher/HX_PausePanelController.h"
 #include "services/publisher/HX_PausePanelManager.h"
 #include "services/publisher/HostConfiguredButton.h"
+#include "services/publisher/MenuMusic.h"
 #include "services/publisher/MobileComponent.h"
 #include "services/publisher/PlayVideoIcon.h"
 #include "services/publisher/PopComponent.h"
@@ -27,7 +28,7 @@
 
 void RegisterServiceTypes(engine::TypeRegistry& types) {
     types.Add<HX_CanvasController, HX_PausePanelController, HX_PausePanelManager, TipTimer>();
-    types.Add<HX_BgmManager, HX_MusicSetting>();
+    types.Add<HX_BgmManager, HX_MusicSetting, MenuMusic>();
     types.Add<PopComponent, PopMananager, PopOutManager, ClickAD, CleanPackageData, MobileComponent>();
     types.Add<MoreGameManager, PolicyManager, EmailManager, PlayVideoIcon>();
     types

@@ -61,6 +61,25 @@ TEST_F(PublisherTest, TheChannelMusicKeepsItsSwitchAndItsVolumeFromTheStart) {
     EXPECT_FLOAT_EQ(Source().Volume, 0.3f);
 }
 
+TEST_F(PublisherTest, TheMenuPlaysItsOwnMusicUnlessTheChannelMusicAlreadyPlaysIt) {
+    const auto menuMusic = [&] { return GetWorld().FindByName("MenuMusic")->Find<AudioSource>(); };
+    LoadScene("GUI");
+    RunFrames(2);
+    const Ref<AudioSource> menu = menuMusic();
+    EXPECT_TRUE(menu->IsPlaying());
+    menu->GetOwner().SetActive(false);
+    EXPECT_FALSE(menu->IsPlaying()) << "the menu's music goes with the menu";
+
+    // The channel build's manager plays the piece across the scenes.
+    Restart();
+    Build("{name: Player, AudioSource: {Loop: true}, HX_BgmManager: {_backGroundMusic: music/menu}}");
+    RunFrames(2);
+    LoadScene("GUI");
+    RunFrames(2);
+    EXPECT_TRUE(Source().IsPlaying());
+    EXPECT_FALSE(menuMusic()->IsPlaying());
+}
+
 TEST_F(PublisherTest, AHeldBackMessageReachesItsObjectOnlyAfterTheTipAndThePausePanel) {
     auto& overlay = Build<HX_PausePanelManager>(R"(
 - name: Overlay
