@@ -103,8 +103,9 @@ void PrepareSave(Session& session, const BattleChoice& choice) {
     session.Restart();
 }
 
-/// From the main menu by touch to the battle's start.
-void Enter(Scenario& scenario, const BattleChoice& choice) {
+}
+
+void EnterByMenus(Scenario& scenario, const BattleChoice& choice) {
     scenario.Do("wait until scene GUI 20");
     // What opens by itself over the menu is put away first.
     scenario.Do("wait 2");
@@ -143,8 +144,6 @@ void Enter(Scenario& scenario, const BattleChoice& choice) {
     scenario.Do("tap StartBattle");
 }
 
-}
-
 void BattleChoice::Choose(const std::string& written) {
     if (written == "endless") {
         kind = Kind::Endless;
@@ -172,8 +171,15 @@ nlohmann::json PlayBattle(Session& session, const BattleChoice& choice, const st
     const auto wallStart = std::chrono::steady_clock::now();
     PrepareSave(session, choice);
     Scenario scenario(session, pictures.empty() ? std::filesystem::path(".") : pictures);
-    Enter(scenario, choice);
+    EnterByMenus(scenario, choice);
+    nlohmann::json report = FightBattle(session, scenario, choice, pictures);
+    report["wall_seconds"] =
+        std::round(std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count() * 10) / 10;
+    return report;
+}
 
+nlohmann::json FightBattle(Session& session, Scenario& scenario, const BattleChoice& choice,
+                           const std::filesystem::path& pictures) {
     Bot bot(session, choice.idle);
     int waves = 0;
     int highestWave = 0;
@@ -254,8 +260,6 @@ nlohmann::json PlayBattle(Session& session, const BattleChoice& choice, const st
         {"idle", choice.idle},
         {"outcome", outcome},
         {"game_seconds", std::round(gameSeconds * 10) / 10},
-        {"wall_seconds",
-         std::round(std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count() * 10) / 10},
         {"kills", bot.Kills()},
         {"waves", waves},
         {"stuck_units", bot.StuckUnits()},

@@ -37,4 +37,16 @@ struct BattleChoice {
 /// stuck unit fails it, and so does an endless run that ended without the revive that the bot always takes.
 nlohmann::json PlayBattle(Session& session, const BattleChoice& choice, const std::filesystem::path& pictures);
 
+class Scenario;
+
+/// From the main menu by touch into the chosen battle, up to the press on its start: what opens by itself over the
+/// menu is put away, the mission screen turned to the mission's page, the mission and its difficulty chosen. Throws,
+/// saying why, when the screen does not offer them.
+void EnterByMenus(Scenario& scenario, const BattleChoice& choice);
+
+/// Lets the bot play the battle just started to its end or to the choice's limit, and the end of the battle play on
+/// a few seconds after; gives what `PlayBattle` gives, less the wall time.
+nlohmann::json FightBattle(Session& session, Scenario& scenario, const BattleChoice& choice,
+                           const std::filesystem::path& pictures);
+
 }

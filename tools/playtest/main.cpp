@@ -6,6 +6,7 @@
 #include "Battle.h"
 #include "BattleGallery.h"
 #include "Bench.h"
+#include "Career.h"
 #include "ContentCheck.h"
 #include "Gallery.h"
 #include "Killed.h"
@@ -15,6 +16,7 @@
 #include "app/Locations.h"
 #include "app/Options.h"
 #include "engine/base/Log.h"
+#include "flow/progress/LevelManager.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -69,6 +71,17 @@ int main(int argc, char** argv) {
     battle.add_option("--waves", choice.leastWaves, "In the endless mode, fails unless this many waves are cleared")
         ->check(CLI::NonNegativeNumber);
     battle.add_option("--shots", battlePictures, "Where pictures of the battle go")->type_name("DIR");
+    CLI::App& career = *app.add_subcommand(
+        "career", "Plays the campaign from a fresh save by touch, buying in the garage only with what it earned");
+    Playtest::CareerChoice careerChoice;
+    std::filesystem::path careerPictures;
+    career.add_option("--last", careerChoice.last, "The last mission played")
+        ->check(CLI::Range(1, LevelManager::LastLevelIndex));
+    career.add_option("--attempts", careerChoice.attempts, "Tries of one mission before the career fails")
+        ->check(CLI::PositiveNumber);
+    career.add_option("--limit", careerChoice.limit, "Game seconds of one battle before it is lost")
+        ->check(CLI::PositiveNumber);
+    career.add_option("--shots", careerPictures, "Where pictures of lost battles go")->type_name("DIR");
     CLI::App& gallery = *app.add_subcommand("gallery", "Writes a picture of every vehicle, screen and battle");
     std::filesystem::path galleryFolder;
     gallery.add_option("DIR", galleryFolder, "Where the pictures go")->required();
@@ -145,6 +158,12 @@ int main(int argc, char** argv) {
                 std::filesystem::create_directories(battlePictures);
             Playtest::Session session(environment);
             return Finish(Playtest::PlayBattle(session, choice, battlePictures));
+        }
+        if (career) {
+            if (!careerPictures.empty())
+                std::filesystem::create_directories(careerPictures);
+            Playtest::Session session(environment);
+            return Finish(Playtest::PlayCareer(session, careerChoice, careerPictures));
         }
         Playtest::Session session(environment);
         return Finish(Playtest::Scenario(session, pictures).Play(script));
