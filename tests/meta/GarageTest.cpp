@@ -3,6 +3,7 @@
 #include "core/data/Database.h"
 #include "core/data/ShipStats.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -479,6 +480,18 @@ TEST_F(GarageTest, TheCameraStandsBackOnANarrowScreenSoThatTheVehicleFitsBetween
     ASSERT_GT(layout, 1);
     EXPECT_NEAR(distanceAt({1600, 720}), layout, 0.01f) << "a wider screen sees more already";
     EXPECT_NEAR(distanceAt({1024, 768}), layout * (16.0f / 9.0f) / (4.0f / 3.0f), 0.01f);
+
+    // A panel at the right moves the vehicle into the free part of the screen at the left, and back as it closes.
+    GetWorld().Get<Screen>().Resize({1280, 720});
+    const auto across = [&] {
+        RunSeconds(2);
+        return camera->Find<Camera>()->WorldToViewport(orbit.Target->GetTransform().Position()).x;
+    };
+    EXPECT_NEAR(across(), 0.5f, 0.02f);
+    MenuManager::Instance()->OpenMenu("Customise", true, true);
+    EXPECT_NEAR(across(), 0.25f, 0.02f);
+    MenuManager::Instance()->CloseCurrentMenu(false);
+    EXPECT_NEAR(across(), 0.5f, 0.02f);
 }
 
 }

@@ -16,6 +16,8 @@ void CameraTouchPanel::Describe(TypeBuilder<CameraTouchPanel>& type) {
     type.Field("drag", &CameraTouchPanel::drag);
     type.Field("multiplier", &CameraTouchPanel::multiplier);
     type.Field("Invert", &CameraTouchPanel::Invert);
+    type.Field("ViewShift", &CameraTouchPanel::ViewShift);
+    type.Field("ViewDistance", &CameraTouchPanel::ViewDistance);
     type.Field("ShopCamera", &CameraTouchPanel::ShopCamera);
 }
 
@@ -24,8 +26,16 @@ void CameraTouchPanel::OnWake() {
 }
 
 void CameraTouchPanel::OnEnabled() {
-    if (ShopCamera)
-        ShopCamera->TouchPanel = *this;
+    if (!ShopCamera)
+        return;
+    if (ShopCamera->TouchPanel.Get() != this)
+        previous = ShopCamera->TouchPanel;
+    ShopCamera->TouchPanel = *this;
+}
+
+void CameraTouchPanel::OnDisabled() {
+    if (ShopCamera && ShopCamera->TouchPanel.Get() == this && previous && previous->IsRunning())
+        ShopCamera->TouchPanel = previous;
 }
 
 void CameraTouchPanel::OnDrag(const PointerEvent& pointer) {

@@ -12,6 +12,11 @@ public:
     float drag = 50;
     float multiplier = 10;
     bool Invert = false;
+    /// Where across the screen the vehicle stands while this panel turns it, in halves of the screen's width from
+    /// the middle: 0 in the middle, -0.5 halfway to the left edge, to keep it clear of a panel at the right.
+    float ViewShift = 0;
+    /// How much farther than the vehicle's own distance the camera stands while this panel turns it.
+    float ViewDistance = 1;
     engine::Vec2 force;
     engine::Ref<::ShopCamera> ShopCamera;
 
@@ -25,7 +30,10 @@ public:
 protected:
     void OnWake() override;
     void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
     engine::Quat rotation{1, 0, 0, 0};
+    /// The panel that turned the camera before this one took over, and takes over again when this one goes.
+    engine::Ref<CameraTouchPanel> previous;
 };

@@ -11,7 +11,8 @@ class Tween;
 
 /// The garage camera: it orbits the shown vehicle as the player drags, at the vehicle's own distance, turn and
 /// shift. On a screen narrower than the one the garage is laid out for it stands back, so that the vehicle keeps
-/// clear of the menus at the screen's sides.
+/// clear of the menus at the screen's sides, and it moves, easing, to the place across the screen and the distance
+/// that the turning panel asks for.
 class ShopCamera : public engine::Component {
 public:
     /// Width over height of the screen that the vehicles' distances are chosen for.
@@ -33,4 +34,6 @@ protected:
 private:
     engine::Ref<engine::Tween> offsetTween;
     bool hasSettings = false;
+    float viewShift = 0;
+    float viewDistance = 1;
 };
