@@ -30,20 +30,27 @@ TEST_F(CampaignContentTest, TheFirstMissionIsWonAtTheFarmhouseAndLostToTheClock)
         RunFrames(3);
         auto& mission = *GetWorld().Find<Mission>();
         ASSERT_EQ(log.titles.back(), "FIRST LIGHT AT MILL FARM");
-        ASSERT_EQ(mission.TotalObjectives(), 1);
-        EXPECT_FALSE(GetWorld().FindByName("Farmhouse")->FindChild("Marker")->IsActive())
-            << "the lesson shows the farmhouse's marker once it has taught looking about";
+        ASSERT_EQ(mission.TotalObjectives(), 3) << "the crossroads, the orchard gate and the farmhouse";
+        EXPECT_FALSE(GetWorld().FindByName("Crossroads")->FindChild("Marker")->IsActive())
+            << "the lesson shows the first place's marker once it has taught looking about";
 
         if (inTime) {
             int victories = 0;
             EventManager::OnMissionComplete.Add(&log, [&] { ++victories; });
-            DriveTo(GetWorld(), "Farmhouse");
+            int reached = 0;
+            for (const char* place : {"Crossroads", "Orchard", "Farmhouse"}) {
+                SCOPED_TRACE(place);
+                DriveTo(GetWorld(), place);
+                ASSERT_TRUE(RunUntil([&] { return mission.CurrentObjectiveIndex() > reached; }, 2));
+                ++reached;
+            }
             ASSERT_TRUE(RunUntil([&] { return log.completes == 1; }, 2));
             EXPECT_TRUE(GetWorld().FindByName("Victory")) << "the banner plays";
             ASSERT_TRUE(RunUntil([&] { return victories == 1; }, 5)) << "and moves the battle on as it ends";
         } else {
-            const float limit = mission.Objectives.front().ObjectiveConditionData.at(1).TimeLimit;
-            ASSERT_TRUE(RunUntil([&] { return log.fails == 1; }, limit + 1));
+            const float limit = mission.GlobalConditions.at(0).TimeLimit;
+            DriveTo(GetWorld(), "Crossroads");
+            ASSERT_TRUE(RunUntil([&] { return log.fails == 1; }, limit + 1)) << "the clock runs over every leg";
             EXPECT_EQ(log.completes, 1) << "only the earlier round was won";
         }
         for (const char* scene : {"Mission1", "VictoryAnimation", "Level_Scene"})

@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                     test.DestroyGroup("Column", 2);
                 },
                 false, 1},
-        // The lorry to stop, and then its escort.
+        // The lorry to stop, then its escort, then the ammunition left at the fort.
         Outcome{"LorryStoppedAndEscortDestroyed", 14,
                 [](MissionOutcomesTest& test) {
                     test.DestroyGroup("Convoy");
@@ -140,8 +140,11 @@ INSTANTIATE_TEST_SUITE_P(
                         MissionOutcomesTest::Destroy(tank);
                         EXPECT_GT(GameStats::Instance->UnitsDestroyed, before) << tank->GetOwner().Name();
                     }
+                    test.UntilNext(1);
+                    EXPECT_FALSE(test.Decided()) << "the ammunition at the fort is still to burn";
+                    test.DestroyGroup("Dump");
                 },
-                true, 2},
+                true, 3},
         Outcome{"LorryReachesTheTown", 14, [](MissionOutcomesTest& test) { test.Bring("Convoy", 1); }, false, 0},
         // Two objectives on one clock of five minutes, which the second one inherits.
         Outcome{"BreakthroughInTime", 7,
