@@ -50,6 +50,14 @@ std::pair<int, std::string> ConnectNow(const std::string& host, int port, const 
     return {-1, error};
 }
 
+/// Waits until the socket is ready for the events, or the deadline has passed: as poll, 0 when the time is up.
+int WaitFor(int socket, short events, std::chrono::steady_clock::time_point deadline) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    pollfd ready{socket, events, 0};
+    return left.count() > 0 ? ::poll(&ready, 1, static_cast<int>(left.count())) : 0;
+}
+
 }
 
 bool TcpClient::Connect(const std::string& host, int port, std::chrono::milliseconds wait) {
@@ -110,10 +118,7 @@ std::optional<std::string> TcpClient::ReadToEnd(std::chrono::milliseconds wait, 
     std::string text;
     char buffer[4096];
     for (;;) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        pollfd ready{socket, POLLIN, 0};
-        const int polled = left.count() > 0 ? ::poll(&ready, 1, static_cast<int>(left.count())) : 0;
+        const int polled = WaitFor(socket, POLLIN, deadline);
         if (polled == 0) {
             error = "The reply did not end in time";
             return std::nullopt;
@@ -137,18 +142,36 @@ std::optional<std::string> TcpClient::ReadToEnd(std::chrono::milliseconds wait, 
     }
 }
 
-bool TcpClient::Send(std::string_view bytes) {
-    while (socket >= 0 && !bytes.empty()) {
-        const ssize_t sent = ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+bool TcpClient::Send(std::string_view bytes, std::chrono::milliseconds wait) {
+    if (socket < 0) {
+        error = "Not connected";
+        return false;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    while (!bytes.empty()) {
+        // Never blocking in send: when the peer's window is full the wait is on poll, which has a limit.
+        const ssize_t sent = ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent > 0) {
+            bytes.remove_prefix(static_cast<size_t>(sent));
+            continue;
+        }
         if (sent < 0 && errno == EINTR)
             continue;
-        if (sent <= 0) {
+        if (sent == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
+            error = sent == 0 ? "The connection took nothing" : std::strerror(errno);
+            return false;
+        }
+        const int polled = WaitFor(socket, POLLOUT, deadline);
+        if (polled == 0) {
+            error = "The peer did not take everything in time";
+            return false;
+        }
+        if (polled < 0 && errno != EINTR) {
             error = std::strerror(errno);
             return false;
         }
-        bytes.remove_prefix(static_cast<size_t>(sent));
     }
-    return socket >= 0;
+    return true;
 }
 
 void TcpClient::Close() {

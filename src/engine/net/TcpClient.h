@@ -11,7 +11,7 @@ namespace engine {
 
 /// A TCP connection made within the network policy. The name lookup and the connect run on a pool thread while
 /// the caller waits for at most the given time; when the wait gives up first, that thread closes the socket that
-/// it still makes. Reading blocks the caller for at most its own time.
+/// it still makes. Reading and sending each block the caller for at most their own time.
 class TcpClient {
 public:
     explicit TcpClient(NetworkPolicy policy) : policy(policy) {}
@@ -31,8 +31,9 @@ public:
     /// passes first, the reply grows beyond `maxBytes` or reading fails.
     std::optional<std::string> ReadToEnd(std::chrono::milliseconds wait, size_t maxBytes = 64 * 1024);
 
-    /// False when not everything could be sent.
-    bool Send(std::string_view bytes);
+    /// Hands the bytes to the connection, waiting for at most that time while a peer that reads slowly or not at
+    /// all leaves no room for them. False, with the reason in Error, when not everything could be sent in time.
+    bool Send(std::string_view bytes, std::chrono::milliseconds wait);
 
     void Close();
     const std::string& Error() const { return error; }
