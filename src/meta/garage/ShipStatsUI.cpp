@@ -101,7 +101,7 @@ void ShipStatsUI::UpdateSlider() {
         SetCurrentLevelSlider(
             GetUpgradeLevel(data->GetUpgradeLevel(SlotType, true), data->GetUpgradeLevel(SlotType, false), level));
     if (Level)
-        Level->SetText("LVL\n<size=30>" + std::to_string(level) + "</size>");
+        Level->SetText("LVL\n<Size=30>" + std::to_string(level) + "</size>");
     SetCaptainSlider();
 }
 
