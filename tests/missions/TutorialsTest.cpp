@@ -2,6 +2,7 @@
 #include "core/storage/SecurePlayerPrefs.h"
 #include "engine/scene/SceneObject.h"
 #include "flow/account/Account.h"
+#include "missions/hud/Targetting.h"
 #include "missions/tutorial/GUIInputController.h"
 #include "missions/tutorial/ShootingTutorial.h"
 #include "missions/tutorial/TutorialUI.h"
@@ -88,4 +89,19 @@ TEST_F(TutorialsTest, AMenuOverlayOpensItselfTheFirstTimeOnlyAndNamesShareTheirM
     SceneObject& second = Build(overlay);
     second.SetActive(true);
     EXPECT_FALSE(second.Find<Taldorin::UI::TutorialUI>()->Active()) << "one of the same name has been seen";
+}
+
+TEST_F(TutorialsTest, WithAutoAimOffTheAimingPageEndsWhenTheCrosshairLocksOn) {
+    Account::Instance().SetAutoAim(false);
+    Build(fmt::format("{{name: Lesson, ShootingTutorial: {{Pages: [P0, P1, P2, P3, P4, P5, P6]}}, children: {}}}",
+                      Pages));
+    Targetting& crosshair = Build<Targetting>("{name: Crosshair, Targetting: {UseLockOn: false}}");
+    const auto& lesson = *GetWorld().Find<ShootingTutorial>();
+    EventManager::FireInput();
+    RunFrames(2);
+    EXPECT_EQ(lesson.currentIndex, 1) << "the crosshair is on nothing yet";
+
+    crosshair.LockAim(crosshair.GetTransform());
+    RunFrames(1);
+    EXPECT_EQ(lesson.currentIndex, 2);
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "flow/account/Account.h"
+#include "missions/hud/Targetting.h"
 #include "missions/tutorial/GUIInputController.h"
 
 using namespace engine;
@@ -109,11 +110,16 @@ void ShootingTutorial::EventManager_OnFireInput() {
     LogInfo("Gun Fire!");
     EventManager::OnFireInput.Remove(this, &ShootingTutorial::EventManager_OnFireInput);
     EventManager::OnTargetChanged.Add(this, &ShootingTutorial::EventManager_OnTargetChanged);
+    aiming = true;
 }
 
 void ShootingTutorial::EventManager_OnTargetChanged(Ref<Transform> target) {
-    if (!target)
-        return;
+    if (target)
+        Aimed();
+}
+
+void ShootingTutorial::Aimed() {
+    aiming = false;
     Next();
     LogInfo("Targeted something!");
     EventManager::OnTargetChanged.Remove(this, &ShootingTutorial::EventManager_OnTargetChanged);
@@ -169,6 +175,13 @@ Routine ShootingTutorial::CompleteSoon() {
 void ShootingTutorial::OnFrame() {
     if (playerHealth && playerHealth->CurrentHealth() < playerHealth->StartHealth / 2)
         playerHealth->RecoverHealth(playerHealth->StartHealth / 2);
+    // A crosshair locked on a living enemy counts as aimed, whether or not auto-aim lets it tell the guns.
+    if (!aiming)
+        return;
+    if (!crosshair)
+        crosshair = GetWorld().Find<Targetting>();
+    if (crosshair && crosshair->Locked())
+        Aimed();
 }
 
 void ShootingTutorial::StopListening() {

@@ -5,10 +5,12 @@
 
 class Health;
 class Player;
+class Targetting;
 
 /// The second lesson: fire, aim at something, destroy it, use a special power, then repair, after which it wins the
 /// mission itself. While it runs the powers cost nothing and the player cannot be destroyed; at its end the stock is
-/// put back as it was, with what was picked up on the way, and nothing it did to the account is saved.
+/// put back as it was, with what was picked up on the way, and nothing it did to the account is saved. With auto-aim
+/// off the crosshair tells no one what it is on, so on the aiming page the lesson watches it turn red itself.
 class ShootingTutorial : public UIPageSequence {
 public:
     /// What the lesson keeps of one power: whether it took the stock over, whether that was empty, what it was, and
@@ -46,10 +48,14 @@ private:
     void EventManager_OnPickup(PickupType type, float amount);
     void EventManager_OnFireInput();
     void EventManager_OnTargetChanged(engine::Ref<engine::Transform> target);
+    /// The aiming page is done: the crosshair lay on a target.
+    void Aimed();
     void EventManager_OnEnemyKilled(engine::Ref<engine::Transform> unit);
     void EventManager_OnSpecialUsed(SpecialType type, int amount);
     void EventManager_OnSpecialUsedFirst(SpecialType type, int amount);
     void EventManager_OnSpecialUsedRepair(SpecialType type, int amount);
 
     bool began = false;
+    bool aiming = false;
+    engine::Ref<Targetting> crosshair;
 };
