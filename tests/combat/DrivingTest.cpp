@@ -10,10 +10,12 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/WheeledVehicle.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Box.h"
 #include "flow/account/Account.h"
 
 using namespace engine;
@@ -179,4 +181,20 @@ TEST_F(DrivingTest, AWalkerIsFollowedFromFurtherBackWithItsFeetAndHeadBelowTheCr
     EXPECT_LT(head.y, 0.5f) << "the crosshair stays clear";
 }
 
+}
+
+TEST_F(DrivingTest, TheCrosshairKeepsItsPlaceOnTheScreenWhenTheWindowChangesSize) {
+    Spawn(-250, -240, 90);
+    const auto share = [this] {
+        const Rect shown = Box::Around(*GetWorld().FindByName("Controls/Crosshair"))->ScreenRect();
+        return shown.Center() / GetWorld().Get<Screen>().Size();
+    };
+    RunSeconds(1);
+    const Vec2 before = share();
+    for (const glm::ivec2& size : {glm::ivec2(2400, 1080), glm::ivec2(1024, 768), glm::ivec2(720, 1280)}) {
+        GetWorld().Get<Screen>().Resize(size);
+        RunSeconds(1);
+        EXPECT_NEAR(share().x, before.x, 0.01f) << size.x << "x" << size.y;
+        EXPECT_NEAR(share().y, before.y, 0.01f) << size.x << "x" << size.y;
+    }
 }

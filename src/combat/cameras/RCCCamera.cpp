@@ -137,7 +137,8 @@ void RCCCamera::OnFirstFrame() {
             currentHeight = defaultHeight = box->ScreenRect().Center().y;
     defaultRotXOffset = currentRotXOffset = RotationOffset.x;
     currentHitDistance = distance * frameScale;
-    desiredHeight = static_cast<float>(GetWorld().Get<Screen>().Height() / 2);
+    screenHeight = static_cast<float>(GetWorld().Get<Screen>().Height());
+    desiredHeight = screenHeight / 2;
 }
 
 void RCCCamera::OnFrame() {
@@ -170,6 +171,16 @@ void RCCCamera::Follow(float followYaw) {
     Place(turn);
 }
 
+void RCCCamera::FollowScreenHeight() {
+    const float now = static_cast<float>(GetWorld().Get<Screen>().Height());
+    if (now == screenHeight || screenHeight <= 0 || now <= 0)
+        return;
+    const float scale = now / std::exchange(screenHeight, now);
+    currentHeight *= scale;
+    defaultHeight *= scale;
+    desiredHeight *= scale;
+}
+
 void RCCCamera::PlaceCrosshair(float crosshairHeight) {
     if (!CrosshairCenter)
         return;
@@ -187,6 +198,7 @@ void RCCCamera::Place(Quat turn) {
     const Vec3 pivot = playerCar->Position() + Vec3(0, height * frameScale, 0);
     const bool zoomed = ZoomDistance != 0;
     const float rate = (zoomed ? ZoomDamp : UnzoomedRate) * DeltaTime();
+    FollowScreenHeight();
     currentRotXOffset = Lerp(currentRotXOffset, zoomed ? desiredRotXOffset : defaultRotXOffset, rate);
     currentHeight = Lerp(currentHeight, zoomed ? desiredHeight : defaultHeight, rate);
     RotationOffset.x = currentRotXOffset;

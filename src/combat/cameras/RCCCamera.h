@@ -96,6 +96,8 @@ private:
     void Follow(float followYaw);
     void Place(engine::Quat turn);
     void PlaceCrosshair(float crosshairHeight);
+    /// The crosshair's heights are in pixels of the screen: a window that changes size takes them along.
+    void FollowScreenHeight();
 
     /// The nearest obstacle along the ray, passing over what the camera looks through.
     std::optional<engine::Hit> FindObstacle(const engine::Ray& ray, float reach);
@@ -107,5 +109,7 @@ private:
     /// What `distance` and `height` are multiplied by for the present vehicle.
     float defaultRotXOffset = 0;
     float frameScale = 1;
+    /// The screen's height that the crosshair's heights were measured on.
+    float screenHeight = 0;
     std::vector<engine::Ref<SeeThrough>> faded;
 };
