@@ -36,6 +36,12 @@ namespace {
 
 /// The controls that it touches, by their paths on the screen.
 constexpr const char* StickControl = "Controls/Joystick";
+/// The other layout of the driving controls: a button each for left, right, ahead and back.
+constexpr const char* PaddleControls = "Controls/Paddles";
+constexpr std::array<const char*, 4> Paddles{"Controls/Paddles/Left", "Controls/Paddles/Right",
+                                             "Controls/Paddles/Throttle", "Controls/Paddles/Brake"};
+/// How far the stick that the bot would push must lean for it to hold a paddle of that way.
+constexpr float PaddleLean = 0.25f;
 constexpr const char* TurnControl = "TouchControlsScreen/TouchPanel";
 constexpr const char* FireControl = "Controls/Fire";
 
@@ -193,7 +199,8 @@ void Bot::Act() {
         return;
     const Ref<SceneObject> player = Player::GetPlayer();
     const Ref<Health> health = player ? player->Find<Health>() : nullptr;
-    if (!player || !player->IsActive() || (health && !health->IsAlive()) || !RectOf(StickControl)) {
+    if (!player || !player->IsActive() || (health && !health->IsAlive()) ||
+        (!RectOf(StickControl) && !RectOf(PaddleControls))) {
         LetGo();
         return;
     }
@@ -217,6 +224,8 @@ void Bot::LetGo() {
     if (!session.HasWorld())
         return;
     Lift(stick);
+    for (Finger& paddle : paddles)
+        Lift(paddle);
     Lift(look);
     Lift(tapper);
     tapFramesLeft = 0;
@@ -488,9 +497,6 @@ void Bot::Plan(const Transform& player) {
 }
 
 void Bot::Drive(const Transform& player, bool walks) {
-    const std::optional<Rect> base = RectOf(StickControl);
-    if (!base)
-        return;
     const Vec3 here = player.Position();
     while (path.size() > 1 && Flat(path.front() - here) < CornerReach)
         path.erase(path.begin());
@@ -526,6 +532,9 @@ void Bot::Drive(const Transform& player, bool walks) {
     } else
         pushingSince = -1;
 
+    const std::optional<Rect> base = RectOf(StickControl);
+    if (!base)
+        return HoldPaddles(input);
     // The stick's reach is 80 of its 220 units.
     const Vec2 centre = base->Center();
     const float reach = base->size.x * 80 / 220;
@@ -540,6 +549,22 @@ void Bot::Drive(const Transform& player, bool walks) {
         return;
     }
     Move(stick, centre + ClampLength(input, 1) * reach);
+}
+
+void Bot::HoldPaddles(Vec2 input) {
+    const std::array<bool, 4> wanted{input.x<-PaddleLean, input.x> PaddleLean, input.y > PaddleLean,
+                                     input.y < -PaddleLean};
+    for (size_t which = 0; which < Paddles.size(); ++which) {
+        Finger& finger = paddles[which];
+        const std::optional<Rect> shown = RectOf(Paddles[which]);
+        if (!wanted[which] || !shown) {
+            Lift(finger);
+        } else if (!finger.down) {
+            finger.at = shown->Center();
+            World().Get<Input>().FingerDown(finger.id, finger.at);
+            finger.down = true;
+        }
+    }
 }
 
 Vec3 Bot::Clear(const Transform& player, Vec3 toward) {

@@ -12,12 +12,12 @@ class Mission;
 namespace Playtest {
 
 /// Plays a battle as a player would, with fingers on the controls that are on the screen and nothing else: the stick
-/// drives, a drag on the right of the screen turns the camera and with it the guns, and taps fire and use the
-/// special powers. It reads the world to choose what to do: the current objective's places and targets, the enemies
-/// about, its own health and stock, what lies on the field to collect. It drags until the crosshair lies on what it
-/// shoots, as a player learns to, fires within its guns' reach, fights enemies from afar and backs off from those
-/// too near, and goes for a repair when hurt. Its ways go over the navigation mesh. It counts the kills made in the
-/// battle and the units that tried to move for 20 s and did not.
+/// drives, or the paddles in their layout, a drag on the right of the screen turns the camera and with it the guns, and
+/// taps fire and use the special powers. It reads the world to choose what to do: the current objective's places and
+/// targets, the enemies about, its own health and stock, what lies on the field to collect. It drags until the
+/// crosshair lies on what it shoots, as a player learns to, fires within its guns' reach, fights enemies from afar and
+/// backs off from those too near, and goes for a repair when hurt. Its ways go over the navigation mesh. It counts the
+/// kills made in the battle and the units that tried to move for 20 s and did not.
 class Bot : public engine::Object {
 public:
     /// An idle bot touches nothing.
@@ -71,6 +71,8 @@ private:
     std::vector<engine::Ref<engine::Transform>> Enemies();
     void Plan(const engine::Transform& player);
     void Drive(const engine::Transform& player, bool walks);
+    /// In the paddle layout, holds the paddles that go the way that the stick would be pushed.
+    void HoldPaddles(engine::Vec2 input);
     engine::Vec3 Clear(const engine::Transform& player, engine::Vec3 toward);
     float FireRange(const engine::Transform& player);
     std::optional<engine::Vec3> WantedPickup(const engine::Transform& player);
@@ -98,6 +100,7 @@ private:
     double lastWatch = -100;
 
     Finger stick{11};
+    std::array<Finger, 4> paddles{{{14}, {15}, {16}, {17}}};
     Finger look{12};
     Finger tapper{13};
     int tapFramesLeft = 0;
