@@ -130,6 +130,30 @@ TEST_F(RenderTest, SmallMeshesThatChangeEachFrameShareADrawCallWhereTheyLookAlik
     EXPECT_EQ(OffscreenRenderer(GetWorld()).Stats().drawCalls, 1);
 }
 
+TEST_F(RenderTest, FarAwayAMeshGivesWayToItsCoarseOneAndThenToThatOnesOwn) {
+    // Each stand-in is the square with fewer triangles, so that the count tells which was drawn.
+    const auto fan = [&](size_t triangles) {
+        std::vector<std::uint32_t> indices;
+        for (std::uint32_t corner = 1; corner <= triangles; ++corner)
+            indices.insert(indices.end(), {0, corner, corner % 3 + 1});
+        return std::make_unique<Mesh>(square.Vertices(), indices);
+    };
+    const auto fine = fan(3);
+    const auto coarse = fan(2);
+    const auto far = fan(1);
+    fine->Coarse = coarse.get();
+    coarse->Coarse = far.get();
+    Build("{Camera: {Backdrop: Color}}");
+    MeshRenderer& renderer = Build<MeshRenderer>("{MeshRenderer: {CastsShadow: false}}");
+    renderer.SetMesh(fine.get());
+
+    for (const auto& [distance, triangles] : {std::pair{20, 3}, {80, 2}, {200, 1}}) {
+        renderer.GetTransform().SetPosition({0, 0, static_cast<float>(distance)});
+        TakeScreenshot(GetWorld());
+        EXPECT_EQ(OffscreenRenderer(GetWorld()).Stats().triangles, triangles) << distance << " m";
+    }
+}
+
 TEST_F(RenderTest, DebugLinesShowOnlyWhenSwitchedOnAndHideBehindThings) {
     AddContent("assets/Red.yaml", "{type: Material, Shader: Unlit, _Color: '#ff0000'}");
     Build("{Camera: {Backdrop: Color, Background: '#0000ff'}}");

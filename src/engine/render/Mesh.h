@@ -28,6 +28,11 @@ public:
     /// Small fittings are left out wherever a coarse mesh would be drawn.
     bool IsDetail = false;
 
+    /// Throws the shadow of this mesh and of the others of its model's node, which then throw none, so that a node
+    /// of several materials takes one draw call in the shadows. Absent for a mesh that throws its own.
+    Ref<Mesh> Caster;
+    bool IsCastByAnother = false;
+
     /// Finer meshes in this one's space that together cover it. They are drawn in its place, each as its distance
     /// deserves, wherever one of them would be drawn fine, so that a wide surface far away takes one draw call.
     std::vector<Ref<Mesh>> Parts;

@@ -9,6 +9,23 @@ namespace {
 
 constexpr int MaxNodeDepth = 64;
 
+/// The triangles of all the meshes, with each place a corner once, as a shadow needs nothing else of them.
+std::unique_ptr<Mesh> JoinedCaster(const std::vector<Mesh*>& meshes) {
+    std::vector<Vertex> corners;
+    std::vector<std::uint32_t> indices;
+    std::map<std::array<float, 3>, std::uint32_t> known;
+    for (const Mesh* mesh : meshes)
+        for (const std::uint32_t index : mesh->Indices()) {
+            const Vec3 point = mesh->Vertices()[index].position;
+            const auto [entry, isNew] =
+                known.try_emplace({point.x, point.y, point.z}, static_cast<std::uint32_t>(corners.size()));
+            if (isNew)
+                corners.push_back({point, {0, 1, 0}, {}, {}});
+            indices.push_back(entry->second);
+        }
+    return std::make_unique<Mesh>(std::move(corners), std::move(indices));
+}
+
 }
 
 /// Fills a model from its file.
@@ -64,6 +81,11 @@ private:
             auto& primitives = meshes.emplace_back();
             for (const tinygltf::Primitive& primitive : source.primitives)
                 primitives.push_back(&Keep(file.ReadMesh(primitive), source.name));
+            if (primitives.size() < 2)
+                continue;
+            primitives.front()->Caster = &Keep(JoinedCaster(primitives), source.name);
+            for (Mesh* other : std::span(primitives).subspan(1))
+                other->IsCastByAnother = true;
         }
         for (size_t index = 0; index < meshes.size(); ++index) {
             const tinygltf::Value& extras = file.data.meshes[index].extras;

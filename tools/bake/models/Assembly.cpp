@@ -10,11 +10,11 @@ using namespace engine;
 namespace {
 
 void CheckKeys(const Node& entry) {
-    entry.AllowKeys({"name",     "parts", "at",      "turn",      "scale",   "mirror", "detail", "distant",
-                     "color",    "paint", "glow",    "top",       "vary",    "smooth", "omit",   "box",
-                     "cylinder", "lathe", "loft",    "sphere",    "profile", "rod",    "blob",   "plate",
-                     "track",    "axis",  "sides",   "taper",     "shear",   "bevel",  "width",  "thickness",
-                     "radius",   "half",  "outline", "divisions", "seed",    "jitter"});
+    entry.AllowKeys({"name",      "still",    "parts", "at",      "turn",      "scale",   "mirror", "detail",
+                     "distant",   "color",    "paint", "glow",    "top",       "vary",    "smooth", "omit",
+                     "box",       "cylinder", "lathe", "loft",    "sphere",    "profile", "rod",    "blob",
+                     "plate",     "track",    "axis",  "sides",   "taper",     "shear",   "bevel",  "width",
+                     "thickness", "radius",   "half",  "outline", "divisions", "seed",    "jitter"});
 }
 
 Style Restyled(Style style, const Node& entry) {
@@ -89,8 +89,11 @@ void Assembly::AddMirrored(const Node& entry, const Context& context) {
 void Assembly::Add(const Node& entry, Context context) {
     context.matrix *= Placement(entry);
     context.style = Restyled(context.style, entry);
-    if (entry["name"])
+    if (entry["name"]) {
         context.joint = AddJoint(entry["name"].Text(), context);
+        if (!Flag(entry["still"]))
+            context.meshJoint = context.joint;
+    }
 
     const size_t piecesBefore = pieces.size();
     if (std::optional<Shape> shape = BuildShape(entry, fineness))
@@ -113,7 +116,7 @@ size_t Assembly::AddJoint(std::string name, const Context& context) {
 }
 
 void Assembly::AddPiece(const Node& entry, Shape shape, const Context& context) {
-    if (!context.joint && !defaultJoint)
+    if ((!context.joint || !context.meshJoint) && !defaultJoint)
         defaultJoint = AddJoint("Hull", {});
     Solid visible{WithoutOmitted(shape.solid.faces, entry["omit"])};
     visible.Transform(context.matrix);
@@ -121,7 +124,10 @@ void Assembly::AddPiece(const Node& entry, Shape shape, const Context& context) 
 
     Style style = context.style;
     style.isSmooth = style.isSmooth.value_or(shape.isRound);
-    pieces.push_back({std::move(shape.solid), style, context.joint ? *context.joint : *defaultJoint, visible.faces});
+    const size_t joint = context.joint ? *context.joint : *defaultJoint;
+    // A track's belt keeps a mesh of its own, as each side's picture scrolls at its own speed.
+    const size_t meshJoint = style.surface == Style::Surface::Track ? joint : context.meshJoint.value_or(*defaultJoint);
+    pieces.push_back({std::move(shape.solid), style, joint, meshJoint, visible.faces});
 }
 
 void Assembly::RemoveBuriedFaces() {

@@ -46,6 +46,10 @@ struct Piece {
     Style style;
     size_t joint = 0;
 
+    /// The joint whose mesh holds the piece: its own, or for a joint that never moves against the one above it, that
+    /// one's.
+    size_t meshJoint = 0;
+
     /// The faces that are drawn: those of the solid, less the ones left out or buried.
     std::vector<Face> visible;
 };
@@ -68,6 +72,7 @@ private:
         engine::Mat4 matrix{1};
         Style style;
         std::optional<size_t> joint;
+        std::optional<size_t> meshJoint;
     };
 
     void AddMirrored(const engine::Node& entry, const Context& context);

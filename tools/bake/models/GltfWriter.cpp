@@ -44,7 +44,7 @@ class Document {
 public:
     explicit Document(const std::string& name) : folder(std::filesystem::path(name).parent_path()) {}
 
-    void AddNode(const Joint& joint, const Pose& pose, const Mesh& mesh, const Mesh& coarse) {
+    void AddNode(const Joint& joint, const Pose& pose, const Mesh& mesh, const Mesh& coarse, const Mesh& far) {
         Json node{{"name", joint.name},
                   {"translation", ToJson(Mirrored(pose.position))},
                   {"rotation", ToJson(Mirrored(pose.rotation))}};
@@ -54,6 +54,8 @@ public:
             if (IndexCount(coarse) < IndexCount(mesh) * WorthwhileShare) {
                 const int coarseIndex = coarse.empty() ? -1 : AddMesh(coarse);
                 json["meshes"][index]["extras"]["coarse"] = coarseIndex;
+                if (coarseIndex >= 0 && !far.empty() && IndexCount(far) < IndexCount(coarse) * WorthwhileShare)
+                    json["meshes"][coarseIndex]["extras"]["coarse"] = AddMesh(far);
             }
         }
         const int index = Add("nodes", std::move(node));
@@ -185,11 +187,12 @@ private:
 
 }
 
-std::string WriteGltf(const Assembly& assembly, const std::vector<Mesh>& meshes, const std::vector<Mesh>& coarseMeshes,
-                      const std::vector<Clip>& clips, const std::string& name) {
+std::string WriteGltf(const Assembly& assembly, const Meshes& meshes, const std::vector<Clip>& clips,
+                      const std::string& name) {
     Document document(name);
-    for (size_t joint = 0; joint < meshes.size(); ++joint)
-        document.AddNode(assembly.Joints()[joint], RestPose(assembly, joint), meshes[joint], coarseMeshes[joint]);
+    for (size_t joint = 0; joint < meshes.full.size(); ++joint)
+        document.AddNode(assembly.Joints()[joint], RestPose(assembly, joint), meshes.full[joint], meshes.coarse[joint],
+                         meshes.far.empty() ? Mesh() : meshes.far[joint]);
     for (const Clip& clip : clips)
         document.AddClip(clip);
     return document.Finish();

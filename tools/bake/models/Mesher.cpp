@@ -69,10 +69,12 @@ std::vector<Mesh> Mesher::Build() const {
     for (const Piece& piece : assembly.Pieces()) {
         if (piece.visible.empty())
             continue;
-        Mesh& mesh = meshes[piece.joint];
+        Mesh& mesh = meshes[piece.meshJoint];
         const Material material = MaterialOf(piece.style);
-        const auto patch = std::ranges::find(mesh, material, &Patch::material);
-        AddPiece(piece, patch != mesh.end() ? *patch : mesh.emplace_back(Patch{material}));
+        const bool carried = piece.meshJoint != piece.joint;
+        const auto patch = std::ranges::find_if(
+            mesh, [&](const Patch& patch) { return patch.material == material && patch.carried == carried; });
+        AddPiece(piece, patch != mesh.end() ? *patch : mesh.emplace_back(Patch{material, carried}));
     }
     return meshes;
 }
@@ -93,7 +95,7 @@ void Mesher::AddPiece(const Piece& piece, Patch& patch) const {
                 facesAt[PointKey(corner)].push_back(&face);
 
     const Bounds bounds = piece.solid.Bounds();
-    const Pose toJoint = assembly.Joints()[piece.joint].pose.Inverse();
+    const Pose toJoint = assembly.Joints()[piece.meshJoint].pose.Inverse();
     std::map<std::array<std::uint64_t, 4>, std::uint32_t> known;
     for (const Face& face : piece.visible) {
         std::vector<std::uint32_t> indices;

@@ -27,6 +27,11 @@ struct Vertex {
 /// The triangles of one joint that share a material, in that joint's space.
 struct Patch {
     Material material;
+
+    /// Holds the pieces of still joints, apart from the joint's own, so that they keep the model's material where
+    /// the game gives the joint's own pieces another, such as a skin.
+    bool carried = false;
+
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
 };

@@ -19,6 +19,10 @@ constexpr float CoarseDistance = 40;
 constexpr float CoarseRadii = 4;
 constexpr float VanishingRadii = 450;
 
+/// A coarse mesh gives way to its own coarse mesh, the far one, at this distance plus so many radii.
+constexpr float FarDistance = 90;
+constexpr float FarRadii = 8;
+
 /// Beyond this distance a coarse shadow no longer shows against the fine mesh that it falls on.
 constexpr float CoarseShadowDistance = 24;
 
@@ -50,6 +54,14 @@ float PartsReach(const Mesh& mesh, const Mat4& matrix) {
 
 const Mesh* Coarser(const Mesh& mesh) {
     return mesh.IsDetail ? nullptr : mesh.Coarse ? mesh.Coarse.Get() : &mesh;
+}
+
+/// The mesh that a view draws in the place of one so far away, at most two steps coarser.
+const Mesh* AtDistance(const Mesh& mesh, float distance, float radius) {
+    if (distance < FineReach(radius))
+        return &mesh;
+    const Mesh* coarse = Coarser(mesh);
+    return coarse && coarse != &mesh && distance >= FarDistance + FarRadii * radius ? Coarser(*coarse) : coarse;
 }
 
 /// Tells apart the objects that are alive at one time.
@@ -150,11 +162,14 @@ void MeshPass::Add(const View& view, const Item& item) {
     const float distance = Distance(view.eye, item.bounds.center) * view.lensFactor;
     const float radius = Length(item.bounds.extents);
     const MeshInstance instance = MakeInstance(item.material, item.matrix);
-    if (const Mesh* mesh = distance < CoarseShadowDistance ? &item.mesh : Coarser(item.mesh); mesh && casts)
-        casters.Add(MeshRank(*mesh),
-                    {&depthProgram, nullptr, mesh, item.material.twoSided, MeshBatches::Joinable(*mesh)}, instance);
+    if (const Mesh* mesh = distance < CoarseShadowDistance ? &item.mesh : Coarser(item.mesh);
+        mesh && casts && !mesh->IsCastByAnother) {
+        const Mesh& caster = mesh->Caster ? *mesh->Caster : *mesh;
+        casters.Add(MeshRank(caster),
+                    {&depthProgram, nullptr, &caster, item.material.twoSided, MeshBatches::Joinable(caster)}, instance);
+    }
 
-    const Mesh* mesh = distance < FineReach(radius) ? &item.mesh : Coarser(item.mesh);
+    const Mesh* mesh = AtDistance(item.mesh, distance, radius);
     if (mesh && visible && distance < VanishingRadii * radius)
         AddVisible(view, item, *mesh, instance);
 }
