@@ -12,6 +12,7 @@
 #include "flow/menus/MenuManager.h"
 #include "missions/Mission.h"
 #include "missions/endless/EndlessManager.h"
+#include "missions/tutorial/UIPageSequence.h"
 
 #include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
@@ -30,6 +31,9 @@ constexpr double LookSeconds = 0.5;
 
 /// How long the rescue lets the bot play a battle that seems stuck, as on a lesson's page.
 constexpr double LessonSeconds = 40;
+
+/// How long it looks around with a slow drag on the control that turns the camera, as a lesson's page may ask.
+constexpr double LookAroundSeconds = 5;
 
 /// The monkey's fingers; the battle bot's come after them.
 constexpr int FirstFinger = 1;
@@ -181,6 +185,18 @@ void Monkey::Press(Vec2 place, double seconds, Vec2 move) {
     Run(FrameSeconds);
 }
 
+void Monkey::LookAround(Vec2 from) {
+    World().Get<Input>().FingerDown(FirstFinger, from);
+    const long steps = std::lround(LookAroundSeconds / FrameSeconds);
+    for (long step = 1; step <= steps && session.HasWorld(); ++step) {
+        // Right and back again, never resting, so that the camera keeps turning.
+        World().Get<Input>().FingerMove(FirstFinger, from + Vec2(std::sin(static_cast<float>(step) * 0.05f) * 150, 0));
+        Run(FrameSeconds);
+    }
+    World().Get<Input>().FingerUp(FirstFinger, from);
+    Run(FrameSeconds);
+}
+
 void Monkey::ManyFingers() {
     const int count = random.Range(2, MostFingers + 1);
     std::vector<Vec2> places;
@@ -296,7 +312,7 @@ void Monkey::Look() {
     if (std::string now = Signature(); now != signature) {
         signature = std::move(now);
         lastChange = frames;
-    } else if ((frames - lastChange) * FrameSeconds > StuckSeconds)
+    } else if (!rescuing && (frames - lastChange) * FrameSeconds > StuckSeconds)
         Rescue();
 }
 
@@ -304,6 +320,11 @@ std::string Monkey::Signature() {
     std::string written = ScreenName();
     for (const ReachableControl& control : Controls())
         written += " " + control.name;
+    // A battle whose objectives or lesson pages move on is going somewhere, though its screen stays the same.
+    if (const Ref<::Mission> mission = World().Find<::Mission>())
+        written += fmt::format(" objective {}", mission->CurrentObjectiveIndex());
+    for (const Ref<UIPageSequence>& lesson : World().FindAll<UIPageSequence>())
+        written += fmt::format(" page {}", lesson->currentIndex);
     return written;
 }
 
@@ -353,8 +374,13 @@ void Monkey::Rescue() {
         if (changed())
             return done();
     }
-    // A lesson waits until the player does what its page asks: drive, aim, fire.
+    // A lesson waits until the player does what its page asks: look around, drive, aim, fire.
     if (InBattle()) {
+        for (const ReachableControl& control : Controls())
+            if (control.name == "TouchPanel") {
+                LookAround(control.middle);
+                break;
+            }
         Bot teacher(session, false);
         for (long until = frames + std::lround(LessonSeconds / FrameSeconds); frames < until && !changed();) {
             teacher.Act();

@@ -51,6 +51,8 @@ private:
     engine::Vec2 AnyPlace();
     void TapControl();
     void Press(engine::Vec2 place, double seconds, engine::Vec2 move);
+    /// A slow drag to and fro from that place, as a player turns the camera to look around.
+    void LookAround(engine::Vec2 from);
     void ManyFingers();
     void PressKey();
     void LoseFocus();
