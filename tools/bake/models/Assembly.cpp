@@ -53,6 +53,12 @@ std::vector<Face> WithoutOmitted(std::vector<Face> faces, const Node& omitted) {
 
 }
 
+bool Assembly::IsStill(const Node& still) const {
+    // A part that turns on its own axle, such as a wheel, may stand still where it is too far away for its turning
+    // to show.
+    return still.IsText() && still.Text() == "coarse" ? fineness == Fineness::Coarse : Flag(still);
+}
+
 Assembly::Assembly(const Node& recipe, Fineness fineness) : fineness(fineness) {
     AddMirrored(recipe, {});
     RemoveBuriedFaces();
@@ -91,7 +97,7 @@ void Assembly::Add(const Node& entry, Context context) {
     context.style = Restyled(context.style, entry);
     if (entry["name"]) {
         context.joint = AddJoint(entry["name"].Text(), context);
-        if (!Flag(entry["still"]))
+        if (!IsStill(entry["still"]))
             context.meshJoint = context.joint;
     }
 

@@ -79,6 +79,7 @@ private:
     void Add(const engine::Node& entry, Context context);
     size_t AddJoint(std::string name, const Context& context);
     void AddPiece(const engine::Node& entry, Shape shape, const Context& context);
+    bool IsStill(const engine::Node& still) const;
     void RemoveBuriedFaces();
 
     Fineness fineness;
