@@ -12,6 +12,7 @@
 #include "engine/scene/Scenes.h"
 #include "flow/loading/LoadInScenes.h"
 #include "flow/progress/LevelManager.h"
+#include "flow/startup/Initialization.h"
 
 #include <chrono>
 #include <fstream>
@@ -43,6 +44,9 @@ constexpr float Lasting = 1e6f;
 
 /// Game seconds after vehicles arrive before their frames count, so that they have met.
 constexpr double MeetingSeconds = 4;
+
+/// The longest that the start-up scene may show its logo, in game seconds.
+constexpr double LongestLogo = 10;
 
 const std::vector<std::string> EnemyKinds{"Enemies/German_PanzerIV", "Enemies/German_Panther",
                                           "Enemies/German_PanzerIII"};
@@ -94,8 +98,9 @@ public:
         scenario.emplace(*session, ".");
         // The window and its shaders come before the first scene in the game.
         Draw();
+        const double logo = SitOutLogo();
         RunUntil("shown Campaign", 20, true);
-        figures["boot_ms"] = Rounded(MillisecondsSince(start), 0);
+        figures["boot_ms"] = Rounded(MillisecondsSince(start) - logo, 0);
     }
 
     void MeasureBattles() {
@@ -197,6 +202,21 @@ private:
             throw std::runtime_error(fmt::format("the bench waited {} s for '{}' in vain", seconds, condition));
         if (drawn)
             Draw();
+    }
+
+    /// Plays, drawn, the frames in which the start-up scene only shows its logo for as long as it is set to, which
+    /// the start's figure leaves out, and gives their wall time in ms.
+    double SitOutLogo() {
+        Frame(true);
+        const auto start = Stopwatch::now();
+        for (long frame = std::lround(LongestLogo / FrameSeconds); frame > 0 && ShowsLogo(); --frame)
+            Frame(true);
+        return MillisecondsSince(start);
+    }
+
+    bool ShowsLogo() {
+        const Ref<Initialization> startup = GetWorld().Find<Initialization>();
+        return startup && startup->state.currentState() == Initialization::State::ShowLogo;
     }
 
     /// From the start of the load to "READY", each frame drawn as the game does.
