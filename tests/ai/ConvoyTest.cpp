@@ -45,4 +45,27 @@ TEST_F(ConvoyTest, ALoneConvoyDrivesItsRoutePointByPoint) {
             << "reaches " << point->Name();
 }
 
+TEST_F(ConvoyTest, AColumnSetsOffUpALongLegOfItsRouteThatTakesMoreThanOneFrameToFind) {
+    // From the bend, the way up the dry hills' road is too long to be found in one navigation step; the trucks are
+    // told their route point every frame, and that must not start the search over.
+    SceneObject& climb = Marker("Climb", 280, 225);
+    SceneObject& camp = Marker("Camp", 330, 260);
+    std::vector<SceneObject*> trucks;
+    for (int index = 0; index < 3; ++index) {
+        trucks.push_back(&Place("Allies/ConvoyTruck", 226.0f - 9 * index, 186.0f - 9 * index, 45,
+                                "SetAI: {ConvoyRouteToTarget: true}"));
+        SetAI& setup = *trucks.back()->Find<SetAI>();
+        setup.ConvoyRoute = {climb, camp};
+        setup.ConvoyWayPoint = camp;
+    }
+    const Vec3 goal = camp.GetTransform().Position();
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            return std::count_if(trucks.begin(), trucks.end(),
+                                 [&](SceneObject* truck) { return FlatDistance(*truck, goal) < 10; }) >= 2;
+        },
+        60))
+        << "two of the three reach the camp";
+}
+
 }

@@ -39,6 +39,9 @@ constexpr float JumpDistance = 8;
 
 constexpr float CloseToZero = 1e-4f;
 
+/// Destinations nearer each other than this, on one polygon, are the same.
+constexpr float SameTarget = 0.01f;
+
 template <auto Free>
 struct Freer {
     template <class T>
@@ -417,7 +420,15 @@ bool Navigation::RequestDestination(NavAgent& agent, Vec3 destination) {
     if (!mesh || agent.crowdIndex < 0)
         return false;
     const auto found = mesh->Nearest(destination, Vec3(PlacementReach, PlacementReach * 2, PlacementReach));
-    return found && mesh->crowd->requestMoveTarget(agent.crowdIndex, found->first, &found->second.x);
+    if (!found)
+        return false;
+    // Asking again for the way being sought or followed keeps it: a new request would throw away a long search
+    // still under way, so that an agent told its destination every frame would never set off.
+    const dtCrowdAgent& state = *mesh->crowd->getAgent(agent.crowdIndex);
+    if (state.targetState != DT_CROWDAGENT_TARGET_NONE && state.targetState != DT_CROWDAGENT_TARGET_FAILED &&
+        state.targetRef == found->first && glm::distance(ToVec(state.targetPos), found->second) < SameTarget)
+        return true;
+    return mesh->crowd->requestMoveTarget(agent.crowdIndex, found->first, &found->second.x);
 }
 
 void Navigation::ResetDestination(NavAgent& agent) {
