@@ -178,7 +178,7 @@ protected:
     /// How near a tank from the player's start can drive over the ground to a point that lies within the distance of
     /// the ground, or a great distance when it cannot start or the point is further off.
     float Approach(Vec3 point, float distance) {
-        const Navigation& navigation = GetWorld().Get<Navigation>();
+        Navigation& navigation = GetWorld().Get<Navigation>();
         const Ref<PlayerSpawner> spawner = GetWorld().Find<PlayerSpawner>();
         const std::optional<Vec3> start =
             spawner ? navigation.SamplePosition(spawner->GetTransform().Position(), 10) : std::nullopt;

@@ -16,6 +16,8 @@
 #include <Recast.h>
 
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <malloc.h>
 #include <numeric>
 #include <thread>
@@ -114,13 +116,37 @@ struct BakeInput {
     std::vector<unsigned char> areas;
 };
 
+/// The triangles that may reach into each tile, in their own order: a tile rasterises only these, and each tile's
+/// heightfield is the same as from all of them, since the rasteriser skips a triangle outside its bounds.
+std::vector<std::vector<int>> TrianglesByTile(const BakeInput& input, const rcConfig& config, glm::ivec2 tiles) {
+    const float side = static_cast<float>(TileCells) * config.cs;
+    // A border and a cell more than a tile reaches, so that rounding never leaves a triangle out.
+    const float reach = static_cast<float>(config.borderSize + 1) * config.cs;
+    std::vector<std::vector<int>> byTile(static_cast<size_t>(tiles.x * tiles.y));
+    for (int triangle = 0; triangle * 3 < static_cast<int>(input.corners.size()); ++triangle) {
+        const Vec3* corner = &input.corners[static_cast<size_t>(triangle) * 3];
+        const Vec3 low = glm::min(glm::min(corner[0], corner[1]), corner[2]);
+        const Vec3 high = glm::max(glm::max(corner[0], corner[1]), corner[2]);
+        const auto tileOf = [&](float at, int axis, int count) {
+            return std::clamp(static_cast<int>(std::floor((at - config.bmin[axis]) / side)), 0, count - 1);
+        };
+        const int firstX = tileOf(low.x - reach, 0, tiles.x), lastX = tileOf(high.x + reach, 0, tiles.x);
+        const int firstZ = tileOf(low.z - reach, 2, tiles.y), lastZ = tileOf(high.z + reach, 2, tiles.y);
+        for (int z = firstZ; z <= lastZ; ++z)
+            for (int x = firstX; x <= lastX; ++x)
+                byTile[static_cast<size_t>(z * tiles.x + x)].push_back(triangle);
+    }
+    return byTile;
+}
+
 /// One tile of a mesh in Detour's form; none where nothing can be walked on.
 struct TileData {
     Owned<unsigned char, dtFree> data;
     int size = 0;
 };
 
-TileData BakeTile(const BakeInput& input, rcConfig config, const NavBakeSettings& settings, glm::ivec2 tile) {
+TileData BakeTile(const BakeInput& input, const std::vector<int>& reaching, rcConfig config,
+                  const NavBakeSettings& settings, glm::ivec2 tile) {
     // Each tile takes in a border of its neighbours, so that its edges meet theirs.
     const float reach = static_cast<float>(config.borderSize) * config.cs;
     const float side = static_cast<float>(TileCells) * config.cs;
@@ -129,6 +155,16 @@ TileData BakeTile(const BakeInput& input, rcConfig config, const NavBakeSettings
     config.bmin[2] = lowest[1] + static_cast<float>(tile.y) * side - reach;
     config.bmax[0] = lowest[0] + static_cast<float>(tile.x + 1) * side + reach;
     config.bmax[2] = lowest[1] + static_cast<float>(tile.y + 1) * side + reach;
+
+    std::vector<int> triangles;
+    std::vector<unsigned char> areas;
+    triangles.reserve(reaching.size() * 3);
+    areas.reserve(reaching.size());
+    for (const int triangle : reaching) {
+        const auto first = input.triangles.begin() + triangle * 3;
+        triangles.insert(triangles.end(), first, first + 3);
+        areas.push_back(input.areas[static_cast<size_t>(triangle)]);
+    }
 
     rcContext context(false);
     Owned<rcHeightfield, rcFreeHeightField> solid{rcAllocHeightfield()};
@@ -139,9 +175,8 @@ TileData BakeTile(const BakeInput& input, rcConfig config, const NavBakeSettings
     const bool built =
         rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin, config.bmax, config.cs,
                             config.ch) &&
-        rcRasterizeTriangles(&context, &input.corners[0].x, static_cast<int>(input.corners.size()),
-                             input.triangles.data(), input.areas.data(), static_cast<int>(input.areas.size()), *solid,
-                             config.walkableClimb) &&
+        rcRasterizeTriangles(&context, &input.corners[0].x, static_cast<int>(input.corners.size()), triangles.data(),
+                             areas.data(), static_cast<int>(areas.size()), *solid, config.walkableClimb) &&
         (rcFilterLowHangingWalkableObstacles(&context, config.walkableClimb, *solid),
          rcFilterLedgeSpans(&context, config.walkableHeight, config.walkableClimb, *solid),
          rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *solid), true) &&
@@ -188,6 +223,30 @@ TileData BakeTile(const BakeInput& input, rcConfig config, const NavBakeSettings
     return {Owned<unsigned char, dtFree>(data), size};
 }
 
+/// Bakes the tiles side by side, since each depends only on the triangles.
+std::vector<TileData> BakeTiles(const BakeInput& input, const rcConfig& config, const NavBakeSettings& settings,
+                                glm::ivec2 tiles) {
+    const std::vector<std::vector<int>> reaching = TrianglesByTile(input, config, tiles);
+    std::vector<TileData> baked(reaching.size());
+    std::atomic<size_t> next = 0;
+    const auto bakeTiles = [&] {
+        for (size_t index; (index = next++) < baked.size();)
+            baked[index] = BakeTile(input, reaching[index], config, settings,
+                                    {static_cast<int>(index) % tiles.x, static_cast<int>(index) / tiles.x});
+    };
+    {
+        const size_t helpers =
+            std::min<size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, MostBakers), baked.size());
+        std::vector<std::jthread> threads;
+        for (size_t helper = 1; helper < helpers; ++helper)
+            threads.emplace_back(bakeTiles);
+        bakeTiles();
+    }
+    // The helpers' working memory lies in their own heaps, which keep what was freed unless told.
+    malloc_trim(0);
+    return baked;
+}
+
 }
 
 /// The baked mesh with its query, and the crowd that moves over it.
@@ -202,6 +261,9 @@ struct Navigation::Mesh {
     /// How far the mesh may lie from the ground that it was baked from.
     float heightError = 1;
 
+    /// Puts the tiles together into a mesh with its query and crowd, on the baking thread.
+    static Baked Make(std::vector<TileData> tiles, const rcConfig& config, const NavBakeSettings& settings);
+
     std::optional<std::pair<dtPolyRef, Vec3>> Nearest(Vec3 point, Vec3 reach) const {
         dtPolyRef polygon = 0;
         Vec3 nearest;
@@ -209,6 +271,16 @@ struct Navigation::Mesh {
             return std::nullopt;
         return std::pair(polygon, nearest);
     }
+};
+
+/// What a bake gives: the mesh, or the reason why there is none.
+struct Navigation::Baked {
+    std::unique_ptr<Mesh> mesh;
+    std::string problem;
+};
+
+struct Navigation::Pending {
+    std::future<Baked> result;
 };
 
 Navigation::Navigation(World& world) : world(world) {}
@@ -257,45 +329,34 @@ bool Navigation::Bake(const NavBakeSettings& settings) {
                             static_cast<int>(input.corners.size()), input.triangles.data(),
                             static_cast<int>(walkableCorners / 3), input.areas.data());
 
-    // The tiles depend only on the triangles, so they are baked side by side.
+    // The rest depends only on the triangles, so it goes on beside the loading of further scenes, and the mesh is
+    // waited for wherever it is first needed.
+    ++generation;
     const glm::ivec2 tiles((width + TileCells - 1) / TileCells, (height + TileCells - 1) / TileCells);
-    std::vector<TileData> baked(static_cast<size_t>(tiles.x * tiles.y));
-    std::atomic<size_t> next = 0;
-    const auto bakeTiles = [&] {
-        for (size_t index; (index = next++) < baked.size();)
-            baked[index] = BakeTile(input, config, settings,
-                                    {static_cast<int>(index) % tiles.x, static_cast<int>(index) / tiles.x});
-    };
-    {
-        const size_t helpers =
-            std::min<size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, MostBakers), baked.size());
-        std::vector<std::jthread> threads;
-        for (size_t helper = 1; helper < helpers; ++helper)
-            threads.emplace_back(bakeTiles);
-        bakeTiles();
-    }
-    // The helpers' working memory lies in their own heaps, which keep what was freed unless told.
-    malloc_trim(0);
+    pending = std::make_unique<Pending>();
+    pending->result = std::async(std::launch::async, [input = std::move(input), config, settings, tiles] {
+        return Mesh::Make(BakeTiles(input, config, settings, tiles), config, settings);
+    });
+    return true;
+}
 
+Navigation::Baked Navigation::Mesh::Make(std::vector<TileData> tiles, const rcConfig& config,
+                                         const NavBakeSettings& settings) {
     auto made = std::make_unique<Mesh>();
     dtNavMeshParams meshParams{};
     rcVcopy(meshParams.orig, config.bmin);
     meshParams.tileWidth = meshParams.tileHeight = static_cast<float>(TileCells) * config.cs;
-    meshParams.maxTiles = static_cast<int>(baked.size());
-    meshParams.maxPolys = 1 << (PolygonRefBits - dtIlog2(dtNextPow2(static_cast<unsigned>(baked.size()))));
-    if (dtStatusFailed(made->navMesh->init(&meshParams))) {
-        LogWarning("The navigation mesh has too many tiles");
-        return false;
-    }
+    meshParams.maxTiles = static_cast<int>(tiles.size());
+    meshParams.maxPolys = 1 << (PolygonRefBits - dtIlog2(dtNextPow2(static_cast<unsigned>(tiles.size()))));
+    if (dtStatusFailed(made->navMesh->init(&meshParams)))
+        return {nullptr, "The navigation mesh has too many tiles"};
     bool walkable = false;
-    for (TileData& tile : baked)
+    for (TileData& tile : tiles)
         if (tile.data &&
             dtStatusSucceed(made->navMesh->addTile(tile.data.get(), tile.size, DT_TILE_FREE_DATA, 0, nullptr)))
             tile.data.release(), walkable = true;
-    if (!walkable) {
-        LogWarning("The navigation mesh could not be baked: no walkable ground is wide enough for the agents");
-        return false;
-    }
+    if (!walkable)
+        return {nullptr, "The navigation mesh could not be baked: no walkable ground is wide enough for the agents"};
     made->query->init(made->navMesh.get(), MaxSearchNodes);
     made->crowd->init(MaxAgents, settings.AgentRadius * 4, made->navMesh.get());
     made->avoidance->init(DT_CROWDAGENT_MAX_NEIGHBOURS, 8);
@@ -304,27 +365,38 @@ bool Navigation::Bake(const NavBakeSettings& settings) {
     made->walkable = settings.WalkableLayers;
     made->heightError = settings.CellHeight * 2 + settings.MaxClimb;
     *made->crowd->getEditableFilter(0) = made->filter;
-    mesh = std::move(made);
-    ++generation;
+    return {std::move(made), ""};
+}
 
+void Navigation::Settle() {
+    if (!pending)
+        return;
+    Baked baked = std::exchange(pending, nullptr)->result.get();
+    if (!baked.problem.empty())
+        LogWarning("{}", baked.problem);
+    mesh = std::move(baked.mesh);
     for (const Ref<NavAgent>& agent : agents)
         if (agent)
             Place(*agent);
-    return true;
 }
 
 void Navigation::Clear() {
+    // A bake under way is waited for and thrown away.
+    if (pending)
+        std::exchange(pending, nullptr)->result.wait();
     for (const Ref<NavAgent>& agent : agents)
         if (agent)
             agent->crowdIndex = -1;
     mesh.reset();
 }
 
-bool Navigation::HasMesh() const {
+bool Navigation::HasMesh() {
+    Settle();
     return static_cast<bool>(mesh);
 }
 
-std::optional<Vec3> Navigation::SamplePosition(Vec3 point, float maxDistance) const {
+std::optional<Vec3> Navigation::SamplePosition(Vec3 point, float maxDistance) {
+    Settle();
     if (!mesh)
         return std::nullopt;
     const auto found = mesh->Nearest(point, Vec3(maxDistance));
@@ -334,7 +406,8 @@ std::optional<Vec3> Navigation::SamplePosition(Vec3 point, float maxDistance) co
     return glm::distance(onGround, point) <= maxDistance ? std::optional(onGround) : std::nullopt;
 }
 
-std::vector<Vec3> Navigation::FindPath(Vec3 from, Vec3 to) const {
+std::vector<Vec3> Navigation::FindPath(Vec3 from, Vec3 to) {
+    Settle();
     if (!mesh)
         return {};
     const Vec3 reach(PlacementReach, PlacementReach * 2, PlacementReach);
@@ -372,6 +445,7 @@ Vec3 Navigation::OnGround(Vec3 point) const {
 }
 
 void Navigation::Enlist(NavAgent& agent) {
+    Settle();
     agent.navigation = this;
     agent.lastPosition = agent.GetTransform().Position();
     if (std::find(agents.begin(), agents.end(), Ref<NavAgent>(&agent)) == agents.end())
@@ -380,6 +454,7 @@ void Navigation::Enlist(NavAgent& agent) {
 }
 
 void Navigation::Withdraw(NavAgent& agent) {
+    Settle();
     Unplace(agent);
     std::erase_if(agents, [&](const Ref<NavAgent>& each) { return !each || each.Get() == &agent; });
 }
@@ -417,6 +492,7 @@ void Navigation::Unplace(NavAgent& agent) {
 }
 
 bool Navigation::RequestDestination(NavAgent& agent, Vec3 destination) {
+    Settle();
     if (!mesh || agent.crowdIndex < 0)
         return false;
     const auto found = mesh->Nearest(destination, Vec3(PlacementReach, PlacementReach * 2, PlacementReach));
@@ -432,11 +508,13 @@ bool Navigation::RequestDestination(NavAgent& agent, Vec3 destination) {
 }
 
 void Navigation::ResetDestination(NavAgent& agent) {
+    Settle();
     if (mesh && agent.crowdIndex >= 0)
         mesh->crowd->resetMoveTarget(agent.crowdIndex);
 }
 
-bool Navigation::IsPathPending(const NavAgent& agent) const {
+bool Navigation::IsPathPending(const NavAgent& agent) {
+    Settle();
     if (!mesh || agent.crowdIndex < 0)
         return false;
     const unsigned char state = mesh->crowd->getAgent(agent.crowdIndex)->targetState;
@@ -444,7 +522,8 @@ bool Navigation::IsPathPending(const NavAgent& agent) const {
            state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
 }
 
-float Navigation::RemainingDistance(const NavAgent& agent) const {
+float Navigation::RemainingDistance(const NavAgent& agent) {
+    Settle();
     if (!mesh || agent.crowdIndex < 0)
         return 0;
     const dtCrowdAgent& state = *mesh->crowd->getAgent(agent.crowdIndex);
@@ -466,7 +545,12 @@ float Navigation::RemainingDistance(const NavAgent& agent) const {
 }
 
 void Navigation::Run(Phase phase) {
-    if (phase == Phase::AfterPhysics && mesh)
+    if (phase != Phase::AfterPhysics)
+        return;
+    // Without agents a step moves nothing, so a bake under way need not be waited for yet.
+    if (pending && (!agents.empty() || pending->result.wait_for(std::chrono::seconds(0)) == std::future_status::ready))
+        Settle();
+    if (mesh)
         Step(world.GetClock().Delta());
 }
 

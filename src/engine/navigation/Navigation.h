@@ -40,20 +40,24 @@ public:
     explicit Navigation(World& world);
     ~Navigation() override;
 
-    /// Builds the mesh from the solid colliders without a body. False, with a warning, when nothing is walkable.
+    /// Builds the mesh from the solid colliders without a body, as they stand at the call. The triangles are gathered
+    /// at once and the tiles baked on other threads; whatever first needs the mesh (a query, an agent, a step with
+    /// agents) waits for it. False, with a warning, when nothing is walkable; a bake that finds no ground wide enough
+    /// for the agents warns when it is done and leaves no mesh.
     bool Bake(const NavBakeSettings& settings);
+    /// Drops the mesh, or the bake under way.
     void Clear();
-    bool HasMesh() const;
+    bool HasMesh();
 
     /// Counts the bakes, so that a surface can tell whether the mesh is still the one that it baked.
     int Generation() const { return generation; }
 
     /// The nearest point of the mesh no further than `maxDistance`; nothing when there is none.
-    std::optional<Vec3> SamplePosition(Vec3 point, float maxDistance) const;
+    std::optional<Vec3> SamplePosition(Vec3 point, float maxDistance);
 
     /// The corners of the shortest way over the mesh from one point to another, the last being the end or, when the
     /// end cannot be reached, the nearest point to it that can. Empty when either point is off the mesh.
-    std::vector<Vec3> FindPath(Vec3 from, Vec3 to) const;
+    std::vector<Vec3> FindPath(Vec3 from, Vec3 to);
 
     void Run(Phase phase) override;
 
@@ -62,11 +66,17 @@ public:
     void Withdraw(NavAgent& agent);
     bool RequestDestination(NavAgent& agent, Vec3 destination);
     void ResetDestination(NavAgent& agent);
-    float RemainingDistance(const NavAgent& agent) const;
-    bool IsPathPending(const NavAgent& agent) const;
+    float RemainingDistance(const NavAgent& agent);
+    bool IsPathPending(const NavAgent& agent);
 
 private:
     struct Mesh;
+    struct Baked;
+    /// A bake under way on other threads.
+    struct Pending;
+
+    /// Waits for a bake under way, if any, and places the agents on its mesh.
+    void Settle();
 
     /// The ground under a point of the mesh.
     Vec3 OnGround(Vec3 point) const;
@@ -76,6 +86,7 @@ private:
 
     World& world;
     std::unique_ptr<Mesh> mesh;
+    std::unique_ptr<Pending> pending;
     std::vector<Ref<NavAgent>> agents;
     int generation = 0;
 };
