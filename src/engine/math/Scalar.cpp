@@ -38,11 +38,34 @@ private:
     std::vector<glm::vec2> gradients = std::vector<glm::vec2>(NoisePeriod * NoisePeriod);
 };
 
+/// std::floor to the last bit, sign of zero included, without the call into the maths library that std::floor is
+/// here, in the noise's inner loop.
+float Floor(float value) {
+    constexpr float FirstWhole = 8388608; // 2^23: from here on every float is a whole number
+    if (!(std::abs(value) < FirstWhole))
+        return std::floor(value);
+    const auto whole = static_cast<float>(static_cast<int>(value));
+    return whole == value ? value : whole > value ? whole - 1 : whole;
+}
+
+/// glm::mod(value, 289) and glm::fract, worked out as glm does them.
+float ModPeriod(float value) {
+    constexpr auto Period = static_cast<float>(NoisePeriod);
+    return value - Period * Floor(value / Period);
+}
+
+float Fraction(float value) {
+    return value - Floor(value);
+}
+
 /// Classic gradient noise, as glm::perlin gives it for a point of the plane.
 float Perlin(glm::vec2 point) {
     static const NoiseGradients gradients;
-    const glm::vec4 corners = glm::mod(glm::floor(glm::vec4(point, point)) + glm::vec4(0, 0, 1, 1), glm::vec4(289));
-    const glm::vec4 from = glm::fract(glm::vec4(point, point)) - glm::vec4(0, 0, 1, 1);
+    const float column = Floor(point.x), row = Floor(point.y);
+    const glm::vec4 corners(ModPeriod(column + 0.0f), ModPeriod(row + 0.0f), ModPeriod(column + 1.0f),
+                            ModPeriod(row + 1.0f));
+    const glm::vec4 from(Fraction(point.x) - 0.0f, Fraction(point.y) - 0.0f, Fraction(point.x) - 1.0f,
+                         Fraction(point.y) - 1.0f);
     const float n00 = glm::dot(gradients.At(corners.x, corners.y), glm::vec2(from.x, from.y));
     const float n10 = glm::dot(gradients.At(corners.z, corners.y), glm::vec2(from.z, from.y));
     const float n01 = glm::dot(gradients.At(corners.x, corners.w), glm::vec2(from.x, from.w));

@@ -60,29 +60,63 @@ void Terrain::BuildSurface() {
     int pieces = 1;
     while (pieces * PieceCells < std::max(shaped.columns, shaped.rows) - 1)
         pieces *= 2;
+    // Read once here, since the pieces are shaped on several threads and the pose is worked out when first read.
+    meshOffset = GetTransform().Position();
     SceneObject& ground = GetWorld().CreateObject("Ground", GetTransform());
     ground.SetLayer(GetOwner().Layer());
     MeshRenderer& renderer = ground.Add<MeshRenderer>();
-    renderer.SetMesh(MakeBranch(0, 0, pieces));
+    renderer.SetMesh(MakeGround(pieces));
     renderer.SetMaterial(material.get());
     renderer.CastsShadow = false;
 }
 
-Mesh* Terrain::MakeBranch(int firstColumn, int firstRow, int pieces) {
+Mesh* Terrain::MakeBranch(int firstColumn, int firstRow, int pieces, const PieceVisit& visit) {
     const int cells = pieces * PieceCells;
-    std::unique_ptr<Mesh> mesh = MakePiece(firstColumn, firstRow, cells, pieces == 1 ? 1 : CoarseStep);
+    Mesh* mesh = visit({firstColumn, firstRow, cells, pieces == 1 ? 1 : CoarseStep});
     if (pieces == 1) {
-        std::unique_ptr<Mesh> coarse = MakePiece(firstColumn, firstRow, cells, CoarseStep);
-        mesh->Coarse = coarse.get();
-        meshes.push_back(std::move(coarse));
+        Mesh* coarse = visit({firstColumn, firstRow, cells, CoarseStep});
+        if (mesh)
+            mesh->Coarse = coarse;
     } else {
         const int half = cells / 2;
         for (const int row : {firstRow, firstRow + half})
             for (const int column : {firstColumn, firstColumn + half})
-                if (column < field.columns - 1 && row < field.rows - 1)
-                    mesh->Parts.push_back(MakeBranch(column, row, pieces / 2));
+                if (column < field.columns - 1 && row < field.rows - 1) {
+                    Mesh* part = MakeBranch(column, row, pieces / 2, visit);
+                    if (mesh)
+                        mesh->Parts.push_back(part);
+                }
     }
-    return meshes.emplace_back(std::move(mesh)).get();
+    return mesh;
+}
+
+Mesh* Terrain::MakeGround(int pieces) {
+    // The pieces' corners depend only on the field, so they are worked out side by side, and then made into meshes
+    // here in the order of the tree.
+    std::vector<Piece> wanted;
+    MakeBranch(0, 0, pieces, [&](const Piece& piece) {
+        wanted.push_back(piece);
+        return nullptr;
+    });
+    std::vector<Shaped> shaped(wanted.size());
+    std::atomic<size_t> next = 0;
+    const auto shapePieces = [&] {
+        for (size_t index; (index = next++) < wanted.size();)
+            shaped[index] = ShapePiece(wanted[index]);
+    };
+    {
+        const auto count =
+            std::min<size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, MostPainters), wanted.size());
+        std::vector<std::jthread> shapers;
+        for (size_t shaper = 1; shaper < count; ++shaper)
+            shapers.emplace_back(shapePieces);
+        shapePieces();
+    }
+    size_t made = 0;
+    return MakeBranch(0, 0, pieces, [&](const Piece&) {
+        Shaped& piece = shaped[made++];
+        return meshes.emplace_back(std::make_unique<Mesh>(std::move(piece.vertices), std::move(piece.indices))).get();
+    });
 }
 
 void Terrain::OnLateFrame() {
@@ -118,18 +152,20 @@ void Terrain::PaintSurface() {
 
 void Terrain::PaintRows(std::uint8_t* bytes, int first, int step) const {
     const Rect area = field.Area();
+    const TerrainRules::Prepared prepared = Rules.Prepare();
     const int width = surface->Width(), height = surface->Height();
     for (int row = first; row < height; row += step)
         for (int column = 0; column < width; ++column) {
             const Vec2 share((static_cast<float>(column) + 0.5f) / static_cast<float>(width),
                              (static_cast<float>(row) + 0.5f) / static_cast<float>(height));
-            const PackedColor color = PackedColor::Of(Rules.ColorAt(field, area.min + share * area.size));
+            const PackedColor color = PackedColor::Of(Rules.ColorAt(field, area.min + share * area.size, prepared));
             std::uint8_t* pixel = &bytes[static_cast<size_t>((row * width + column) * 4)];
             pixel[0] = color.r, pixel[1] = color.g, pixel[2] = color.b, pixel[3] = color.a;
         }
 }
 
-std::unique_ptr<Mesh> Terrain::MakePiece(int firstColumn, int firstRow, int cells, int step) const {
+Terrain::Shaped Terrain::ShapePiece(const Piece& piece) const {
+    const auto [firstColumn, firstRow, cells, step] = piece;
     const int lastColumn = std::min(firstColumn + cells, field.columns - 1);
     const int lastRow = std::min(firstRow + cells, field.rows - 1);
     std::vector<int> columns, rows;
@@ -142,7 +178,7 @@ std::unique_ptr<Mesh> Terrain::MakePiece(int firstColumn, int firstRow, int cell
 
     // The pieces are children of the terrain, which stands at its own place; the field is in world space. Each
     // triangle has its own corners and faces one way, for the faceted look of the rest of the world.
-    const Vec3 offset = GetTransform().Position();
+    const Vec3 offset = meshOffset;
     const Rect area = field.Area();
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
@@ -179,7 +215,7 @@ std::unique_ptr<Mesh> Terrain::MakePiece(int firstColumn, int firstRow, int cell
             addTriangle({southWest, northWest, southEast});
             addTriangle({southEast, northWest, northEast});
         }
-    return std::make_unique<Mesh>(std::move(vertices), std::move(indices));
+    return {std::move(vertices), std::move(indices)};
 }
 
 }

@@ -4,11 +4,13 @@
 #include "engine/terrain/HeightField.h"
 #include "engine/terrain/TerrainRules.h"
 
+#include <functional>
 #include <thread>
 
 namespace engine {
 
 class Material;
+struct Vertex;
 class Mesh;
 class Texture;
 
@@ -49,11 +51,28 @@ private:
     void PaintSurface();
     void PaintRows(std::uint8_t* bytes, int first, int step) const;
     void FinishPainting();
-    /// The coarse mesh of so many pieces along each side, with its four quarters as parts; a single piece is fine.
-    Mesh* MakeBranch(int firstColumn, int firstRow, int pieces);
-    std::unique_ptr<Mesh> MakePiece(int firstColumn, int firstRow, int cells, int step) const;
+    /// A piece of ground: its first column and row, its cells along each side, and the step between its samples.
+    struct Piece {
+        int firstColumn = 0, firstRow = 0, cells = 0, step = 1;
+    };
+    /// The corners and triangles of a piece.
+    struct Shaped {
+        std::vector<Vertex> vertices;
+        std::vector<std::uint32_t> indices;
+    };
+    using PieceVisit = std::function<Mesh*(const Piece&)>;
+
+    /// The ground's tree of meshes, of so many of the finest pieces along each side.
+    Mesh* MakeGround(int pieces);
+    /// The coarse mesh of so many pieces along each side, with its four quarters as parts; a single piece is fine,
+    /// with a coarse stand-in. `visit` gives the mesh of each piece, in the same order every time.
+    Mesh* MakeBranch(int firstColumn, int firstRow, int pieces, const PieceVisit& visit);
+    /// Works on any thread.
+    Shaped ShapePiece(const Piece& piece) const;
 
     mutable HeightField field;
+    /// Where the terrain stands, which its pieces' vertices are given from.
+    Vec3 meshOffset{0};
     std::unique_ptr<Texture> surface;
     std::unique_ptr<Material> material;
     std::vector<std::unique_ptr<Mesh>> meshes;

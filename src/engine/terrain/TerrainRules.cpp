@@ -14,6 +14,15 @@ Vec2 SeedOffset(int given, int layer) {
                 static_cast<float>(seed % 661u) * 7.3f - static_cast<float>(layer) * 17.9f);
 }
 
+/// A road's verge lies this far out from its half width and this far in, wandering in and out by this much with the
+/// winding noise, which lies within half a unit either way.
+constexpr float VergeOutside = 1.4f;
+constexpr float VergeInside = 0.5f;
+constexpr float VergeWander = 1.8f;
+
+/// A margin beyond the furthest that a verge can wander, against rounding.
+constexpr float VergeMargin = 1;
+
 /// 0 below the first edge, 1 past the second, and smooth between; the edges may come in either order.
 float Edge(float from, float to, float value) {
     const float t = InverseLerp(from, to, value);
@@ -58,12 +67,16 @@ void Blend(HeightField& field, const std::function<float(Vec2, float)>& change) 
         }
 }
 
-/// How far a point lies inside a turned rectangle, as a share of its half sizes: at most 1 inside it.
-Vec2 InPatch(const TerrainPatch& patch, Vec2 point) {
+/// The cosine and sine of a patch's turn.
+Vec2 TurnOf(const TerrainPatch& patch) {
     const float radians = glm::radians(patch.Turn);
+    return {std::cos(radians), std::sin(radians)};
+}
+
+/// How far a point lies inside a turned rectangle, as a share of its half sizes: at most 1 inside it.
+Vec2 InPatch(const TerrainPatch& patch, Vec2 turn, Vec2 point) {
     const Vec2 offset = point - patch.At;
-    const Vec2 local(offset.x * std::cos(radians) - offset.y * std::sin(radians),
-                     offset.x * std::sin(radians) + offset.y * std::cos(radians));
+    const Vec2 local(offset.x * turn.x - offset.y * turn.y, offset.x * turn.y + offset.y * turn.x);
     return local / glm::max(patch.Size * 0.5f, Vec2(0.01f));
 }
 
@@ -165,7 +178,29 @@ float TerrainRules::RoadShare(Vec2 point) const {
     return share;
 }
 
+TerrainRules::Prepared TerrainRules::Prepare() const {
+    Prepared prepared;
+    prepared.roadBounds.resize(Shapes.size());
+    for (size_t index = 0; index < Shapes.size(); ++index) {
+        const TerrainShape& shape = Shapes[index];
+        if (shape.Kind != TerrainShape::Kind::Road || shape.Points.empty())
+            continue;
+        Vec2 low = shape.Points.front(), high = low;
+        for (const Vec2& point : shape.Points)
+            low = glm::min(low, point), high = glm::max(high, point);
+        const Vec2 reach(shape.Width * 0.5f + VergeOutside + VergeWander * 0.5f + VergeMargin);
+        prepared.roadBounds[index] = Rect::FromCorners(low - reach, high + reach);
+    }
+    std::ranges::transform(Patches, std::back_inserter(prepared.patchTurns), TurnOf);
+    prepared.rockCosine = std::cos(glm::radians(Paint.RockSlope));
+    return prepared;
+}
+
 Color TerrainRules::ColorAt(const HeightField& field, Vec2 point) const {
+    return ColorAt(field, point, Prepare());
+}
+
+Color TerrainRules::ColorAt(const HeightField& field, Vec2 point, const Prepared& prepared) const {
     const Vec2 broad = point / 90.0f + SeedOffset(Seed, 11);
     const Vec2 fine = point / 7.0f + SeedOffset(Seed, 12);
     const float dryness = Edge(1 - Paint.DryShare - 0.1f, 1 - Paint.DryShare + 0.1f, Noise(broad.x, broad.y));
@@ -173,11 +208,12 @@ Color TerrainRules::ColorAt(const HeightField& field, Vec2 point) const {
 
     const Vec2 wander = point / 23.0f + SeedOffset(Seed, 14);
     const float winding = Noise(wander.x, wander.y) - 0.5f;
-    for (const TerrainPatch& patch : Patches) {
+    for (size_t index = 0; index < Patches.size(); ++index) {
+        const TerrainPatch& patch = Patches[index];
         // Beyond the round that holds the patch with its widest soft edge, nothing of it shows.
         if (Distance(point, patch.At) > Length(patch.Size * 0.5f + std::abs(patch.Soft) * 0.5f))
             continue;
-        const Vec2 inside = InPatch(patch, point);
+        const Vec2 inside = InPatch(patch, prepared.patchTurns[index], point);
         // The distance in metres inside the nearest edge, moved in and out for a soft patch.
         const Vec2 half = patch.Size * 0.5f;
         const float depth =
@@ -193,23 +229,25 @@ Color TerrainRules::ColorAt(const HeightField& field, Vec2 point) const {
         color = Lerp(color, furrowed, Edge(0, std::max(patch.Soft, 0.5f), depth));
     }
 
-    const float rockCosine = std::cos(glm::radians(Paint.RockSlope));
+    const float rockCosine = prepared.rockCosine;
     color = Lerp(color, Paint.Rock, Edge(rockCosine + 0.06f, rockCosine - 0.04f, field.NormalAt(point).y));
     // A road is worn into the ground: its verge wanders like the patches' edges, and two wheel ruts run darker
     // along it.
     float road = 0;
     float rut = 0;
-    for (const TerrainShape& shape : Shapes)
-        if (shape.Kind == TerrainShape::Kind::Road && shape.Width > 0) {
+    for (size_t index = 0; index < Shapes.size(); ++index) {
+        const TerrainShape& shape = Shapes[index];
+        if (shape.Kind == TerrainShape::Kind::Road && shape.Width > 0 && prepared.roadBounds[index].Contains(point)) {
             const float distance = DistanceToPath(point, shape.Points);
             const float half = shape.Width * 0.5f;
-            const float share = Edge(half + 1.4f, half - 0.5f, distance - winding * 1.8f);
+            const float share = Edge(half + VergeOutside, half - VergeInside, distance - winding * VergeWander);
             if (share <= 0)
                 continue;
             const float offRut = (distance - shape.Width * 0.27f) / (shape.Width * 0.08f);
             road = std::max(road, share);
             rut = std::max(rut, share * std::exp(-offRut * offRut));
         }
+    }
     color = Lerp(color, Paint.Road, road);
     const float worn = 1 - 0.16f * rut;
     color = Color(color.r * worn, color.g * worn, color.b * worn, 1);

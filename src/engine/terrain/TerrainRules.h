@@ -2,6 +2,7 @@
 
 #include "engine/content/TypeBuilder.h"
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 
 namespace engine {
 
@@ -86,6 +87,20 @@ struct TerrainRules {
 
     /// The ground's colour at a point of the shaped field's map.
     Color ColorAt(const HeightField& field, Vec2 point) const;
+
+    /// What painting many points works out once from the rules, which must not change while it is used.
+    struct Prepared {
+        /// For each shape in turn, the area outside which a road's paint never shows; no area for other shapes.
+        std::vector<Rect> roadBounds;
+        /// For each patch, the cosine and sine of its turn.
+        std::vector<Vec2> patchTurns;
+        float rockCosine = 1;
+    };
+    Prepared Prepare() const;
+
+    /// The same as ColorAt above, faster: a road far from the point is passed over without measuring the distance
+    /// to it.
+    Color ColorAt(const HeightField& field, Vec2 point, const Prepared& prepared) const;
 
     /// How far a point lies from the edge of the nearest road; negative on one, and very far with no roads.
     float DistanceToRoads(Vec2 point) const;
