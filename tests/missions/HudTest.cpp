@@ -140,7 +140,7 @@ TEST_F(HudTest, AMarkerAtTheEdgeStepsOffTheRadarAndThePauseButton) {
                              Case{{1100, 600}, {1050, 600}},  // over the radar's left side: to its left
                              Case{{1240, 680}, {1152, 680}},  // in the corner: along the top, past both
                              Case{{640, 680}, {640, 680}}}) { // clear of both: stays
-        const Vec2 placed = HudObjective::OutsideOf(each.point, kept, screen, margin);
+        const Vec2 placed = HudObjective::OutsideOf(each.point, Rect{-margin, margin * 2.0f}, kept, screen, margin);
         EXPECT_NEAR(placed.x, each.expected.x, 0.01f) << each.point.x << ", " << each.point.y;
         EXPECT_NEAR(placed.y, each.expected.y, 0.01f) << each.point.x << ", " << each.point.y;
     }
@@ -156,8 +156,55 @@ TEST_F(HudTest, AMarkerAtTheEdgeStepsOffTheRadarAndThePauseButton) {
     for (const char* path : {"Radar", "NewControls/Pauze"})
         EXPECT_FALSE(hud->FindChild(path)->Find<Box>()->ScreenRect().Contains(placed))
             << "the marker at " << placed.x << ", " << placed.y << " covers " << path;
-    EXPECT_EQ(hud->FindChild("Markers")->Find<HudObjective>()->KeepClear.size(), 6U)
-        << "the driving controls of the canvas too";
+    EXPECT_EQ(hud->FindChild("Markers")->Find<HudObjective>()->KeepClear.size(), 14U)
+        << "the bars, the texts and the driving controls of the canvas too";
+}
+
+TEST_F(HudTest, AMarkerAtTheEdgeKeepsItsDistanceOffTheObjectives) {
+    const Vec2 screen{1280, 720};
+    const Vec2 margin{48, 48};
+    // The objectives at the top left; an icon at the left edge writes its distance to its right.
+    const std::vector<Rect> kept{Rect{{16, 560}, {400, 146}}};
+    const Rect footprint = Rect::FromCorners({-48, -48}, {160, 48});
+    struct Case {
+        Vec2 point;
+        Vec2 expected;
+    };
+    for (const Case& each : {Case{{48, 640}, {48, 512}},    // beside the list: below it, text and all
+                             Case{{380, 672}, {464, 672}},  // on the top edge over its end: past it
+                             Case{{48, 400}, {48, 400}}}) { // well below: stays
+        const Vec2 placed = HudObjective::OutsideOf(each.point, footprint, kept, screen, margin);
+        EXPECT_NEAR(placed.x, each.expected.x, 0.01f) << each.point.x << ", " << each.point.y;
+        EXPECT_NEAR(placed.y, each.expected.y, 0.01f) << each.point.x << ", " << each.point.y;
+    }
+
+    // In the battle HUD, with an objective of three lines: points off the screen beside the list, at either edge.
+    Ref<SceneObject> objectives = hud->FindChild("MissionObjectives");
+    objectives->FindChild("Header")->Find<Label>()->SetText("OBJECTIVE 1/2");
+    for (const char* line : {"Destroy the depot 0/1", "Destroy the guns 0/3", "Keep the lorries alive"}) {
+        SceneObject& shown = Build("{Box: {Size: [400, 30]}, Label: {Size: 26, Align: Left}}");
+        shown.Find<Label>()->SetText(line);
+        shown.SetParent(objectives->GetTransform());
+    }
+    RunFrames();
+    const Rect list = *HudObjective::ShownArea(*objectives);
+    EXPECT_NEAR(list.size.y, 34 + 3 * 32, 0.5f);
+    const Ref<Camera> camera = Camera::Main(GetWorld());
+    for (const Vec2& beyond : {Vec2(0.3f, 1.6f), Vec2(-0.5f, 0.9f)}) {
+        const Vec3 at = camera->ViewportToWorld({beyond, 50});
+        SceneObject& post =
+            Build(fmt::format("{{name: Post, position: [{}, {}, {}], ObjectiveIcon: {{UIIconTemplate: /Hud/Marker}}}}",
+                              at.x, at.y, at.z));
+        RunFrames(2);
+        auto& icon = *post.Find<Taldorin::Hud::ObjectiveIcon>();
+        ASSERT_TRUE(icon.CurrentText() && icon.CurrentText()->GetOwner().IsActive());
+        const Rect text = icon.CurrentText()->GetBox().ScreenRect();
+        const Rect meet = text.Intersection(list);
+        EXPECT_TRUE(meet.size.x <= 0 || meet.size.y <= 0)
+            << "the distance at " << text.min.x << ", " << text.min.y << " meets the objectives";
+        post.Destroy();
+        RunFrames();
+    }
 }
 
 TEST_F(HudTest, DistancesRoundHalvesToTheEvenMetre) {

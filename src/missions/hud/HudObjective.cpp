@@ -6,6 +6,8 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Box.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/text/Label.h"
 #include "missions/hud/ObjectiveIcon.h"
 
 using namespace engine;
@@ -25,6 +27,25 @@ Vec2 Half(Vec2 screen) {
 Vec2 ClampToMargin(Vec2 point, Vec2 screen, Vec2 margin) {
     return {std::clamp(point.x, margin.x, std::max(margin.x, screen.x - margin.x)),
             std::clamp(point.y, margin.y, std::max(margin.y, screen.y - margin.y))};
+}
+
+/// Between an icon's distance and whatever it keeps clear of, in canvas units.
+constexpr float TextGap = 6;
+
+Rect Union(const Rect& a, const Rect& b) {
+    return Rect::FromCorners(glm::min(a.min, b.min), glm::max(a.Max(), b.Max()));
+}
+
+bool Shows(const SceneObject& object) {
+    for (const auto& component : object.Components()) {
+        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        if (!graphic || !graphic->IsRunning() || graphic->GetColor().a <= 0)
+            continue;
+        const auto* label = dynamic_cast<const Label*>(graphic);
+        if (!label || !label->Text().empty())
+            return true;
+    }
+    return false;
 }
 
 float ArrowAngle(Alignment alignment) {
@@ -90,10 +111,12 @@ Vec2 HudObjective::EdgePoint(float angle, Alignment alignment, Vec2 screen, Vec2
     return ClampToMargin(point, screen, margin);
 }
 
-Vec2 HudObjective::OutsideOf(Vec2 point, const std::vector<Rect>& areas, Vec2 screen, Vec2 margin) {
+Vec2 HudObjective::OutsideOf(Vec2 point, const Rect& footprint, const std::vector<Rect>& areas, Vec2 screen,
+                             Vec2 margin) {
+    // The places at which the footprint meets an area make up that area grown by the footprint.
     std::vector<Rect> grown;
     for (const Rect& area : areas)
-        grown.push_back({area.min - margin, area.size + margin * 2.0f});
+        grown.push_back(Rect::FromCorners(area.min - footprint.Max(), area.Max() - footprint.min));
     // A place on an area's border is out of it, so that each way out below is clear of the area it leaves.
     const auto covering = [&](Vec2 place) {
         return std::ranges::find_if(grown, [&](const Rect& area) {
@@ -117,6 +140,30 @@ Vec2 HudObjective::OutsideOf(Vec2 point, const std::vector<Rect>& areas, Vec2 sc
         if (covering(place) == grown.end() && (!best || glm::distance(place, point) < glm::distance(*best, point)))
             best = place;
     return best.value_or(point);
+}
+
+std::optional<Rect> HudObjective::ShownArea(const SceneObject& object) {
+    std::optional<Rect> shown;
+    if (Shows(object))
+        if (Box* box = Box::Around(object))
+            shown = box->ScreenRect();
+    for (const SceneObject* child : object.Children())
+        if (child->IsActive())
+            if (const std::optional<Rect> below = ShownArea(*child))
+                shown = shown ? Union(*shown, *below) : *below;
+    return shown;
+}
+
+Rect HudObjective::Footprint(ObjectiveIcon& icon, Vec2 margin, float scale) {
+    Rect footprint{-margin, margin * 2.0f};
+    const Ref<Label> text = icon.CurrentText();
+    const Ref<SceneObject> screenIcon = icon.Icon();
+    if (text && screenIcon && text->GetOwner().IsActive()) {
+        const Rect shown = Box::Around(text->GetOwner())->ScreenRect();
+        const Vec2 at(screenIcon->GetTransform().Position());
+        footprint = Union(footprint, {shown.min - at - TextGap * scale, shown.size + TextGap * scale * 2});
+    }
+    return footprint;
 }
 
 void HudObjective::RegisterIcon(ObjectiveIcon& marker) {
@@ -156,7 +203,8 @@ void HudObjective::OnLateFrame() {
     keptClear.clear();
     for (const Ref<Box>& box : KeepClear)
         if (box && box->GetOwner().IsActive())
-            keptClear.push_back(box->ScreenRect());
+            if (const std::optional<Rect> shown = ShownArea(box->GetOwner()))
+                keptClear.push_back(*shown);
     for (size_t index = 0; index < icons.size(); ++index) {
         ObjectiveIcon& icon = *icons[index];
         if (const Ref<SceneObject> screenIcon = icon.Icon())
@@ -206,12 +254,12 @@ void HudObjective::Place(ObjectiveIcon& icon, const engine::Camera& camera, Vec2
         arrow = ArrowAngle(alignment);
         icon.SetArrowActive(true);
     }
-    if (atEdge)
-        point = OutsideOf(point, keptClear, screen, margin);
-    screenIcon->GetTransform().SetPosition({point.x, point.y, 0});
-    icon.SetArrowRotation(arrow + icon.AngleOffset);
     icon.SetTextAlignment(alignment);
     icon.SetUnit(UnitType, glm::length(toTarget) * UnitScale);
+    if (atEdge)
+        point = OutsideOf(point, Footprint(icon, margin, scale), keptClear, screen, margin);
+    screenIcon->GetTransform().SetPosition({point.x, point.y, 0});
+    icon.SetArrowRotation(arrow + icon.AngleOffset);
 }
 
 }

@@ -3,6 +3,8 @@
 #include "engine/math/Rect.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
+
 namespace engine {
 class Box;
 class Camera;
@@ -16,8 +18,9 @@ enum class Alignment { Left, Right, Top, Bottem, None };
 class ObjectiveIcon;
 
 /// Places the screen icons of the markers in a battle: an icon sits over its point while the point is on screen, and
-/// slides to the edge with an arrow when it is not, nearer markers drawn over farther ones. An icon on the edge stays
-/// off the HUD's buttons and radar there. Markers register themselves while they are enabled.
+/// slides to the edge with an arrow when it is not, nearer markers drawn over farther ones. An icon on the edge, with
+/// its distance, stays off the HUD's buttons, radar and texts there. Markers register themselves while they are
+/// enabled.
 class HudObjective : public engine::Component {
 public:
     float UnitScale = 1;
@@ -25,7 +28,8 @@ public:
     /// The margin from the screen's edges, in canvas units.
     engine::Vec2 Offset{40, 40};
     engine::Ref<engine::Camera> Camera;
-    /// What an icon held at the screen's edge must not cover, such as the pause button and the radar.
+    /// What an icon held at the screen's edge must not cover, such as the pause button, the radar and the objectives:
+    /// of each, the part that shows something.
     std::vector<engine::Ref<engine::Box>> KeepClear;
 
     static void Describe(engine::TypeBuilder<HudObjective>& type);
@@ -44,9 +48,13 @@ public:
     /// Where a line from the middle at that angle leaves the screen, kept within the margin.
     static engine::Vec2 EdgePoint(float angle, Alignment alignment, engine::Vec2 screen, engine::Vec2 margin);
 
-    /// The nearest point to this one, within the margin, that lies outside each of the areas grown by the margin.
-    static engine::Vec2 OutsideOf(engine::Vec2 point, const std::vector<engine::Rect>& areas, engine::Vec2 screen,
-                                  engine::Vec2 margin);
+    /// The nearest point to this one, within the margin, at which the footprint (a rectangle about the point) meets
+    /// none of the areas.
+    static engine::Vec2 OutsideOf(engine::Vec2 point, const engine::Rect& footprint,
+                                  const std::vector<engine::Rect>& areas, engine::Vec2 screen, engine::Vec2 margin);
+
+    /// The screen rectangle that holds whatever the object and those below it show; nothing when they show nothing.
+    static std::optional<engine::Rect> ShownArea(const engine::SceneObject& object);
 
 protected:
     void OnWake() override;
@@ -54,6 +62,9 @@ protected:
 
 private:
     void Place(ObjectiveIcon& icon, const engine::Camera& camera, engine::Vec2 screen, float scale);
+
+    /// What the icon covers about its point: itself and its arrow within the margin, and the distance it shows.
+    static engine::Rect Footprint(ObjectiveIcon& icon, engine::Vec2 margin, float scale);
 
     static inline engine::Ref<HudObjective> instance;
     std::vector<engine::Ref<ObjectiveIcon>> icons;
