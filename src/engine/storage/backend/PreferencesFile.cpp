@@ -53,7 +53,9 @@ Preferences::Values PreferencesFile::Read() {
     if (!fs::exists(path))
         return {};
     try {
-        Open(path, SQLITE_OPEN_READONLY);
+        // Open for writing where the file allows it: a game killed in the middle of a commit leaves a journal that
+        // only such a connection may roll back, where a read-only one fails or reads the half-written pages.
+        Open(path, SQLITE_OPEN_READWRITE);
         return ReadRows();
     } catch (const Damaged&) {
         throw;
