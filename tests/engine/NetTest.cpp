@@ -60,7 +60,7 @@ protected:
 /// A listener on this machine that answers each connection in one way.
 class Peer {
 public:
-    enum class Manner { Answers, SendsRubbish, StaysSilent, Resets, Listens };
+    enum class Manner { Answers, SendsRubbish, StaysSilent, Resets };
 
     explicit Peer(Manner manner) {
         listening = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -85,10 +85,6 @@ public:
             else if (manner == Manner::Resets) {
                 const linger abrupt{1, 0};
                 ::setsockopt(connection, SOL_SOCKET, SO_LINGER, &abrupt, sizeof(abrupt));
-            } else if (manner == Manner::Listens) {
-                char buffer[4096];
-                for (ssize_t count; (count = ::read(connection, buffer, sizeof(buffer))) > 0;)
-                    heard.append(buffer, static_cast<size_t>(count));
             } else
                 std::this_thread::sleep_for(800ms);
             ::close(connection);
@@ -105,8 +101,7 @@ public:
     }
 
     int port = 0;
-    /// What a listening peer read before the client closed; whole once `closed` is set.
-    std::string heard;
+    /// Set once the peer has closed the connection.
     std::atomic<bool> closed = false;
 
 private:
@@ -184,31 +179,6 @@ TEST(TcpClientTest, AConnectionThatThePeerResetHasNoStream) {
     EXPECT_THAT(client.Error(), HasSubstr("reset"));
     client.Close();
     EXPECT_FALSE(client.HasStream());
-}
-
-TEST(TcpClientTest, SendingWaitsForAPeerThatReadsButNotForOneThatDoesNot) {
-    // More than the two sides of a loopback connection buffer, so that sending has to wait for the peer.
-    std::string bytes(32 << 20, 0);
-    for (size_t at = 0; at < bytes.size(); ++at)
-        bytes[at] = static_cast<char>(at * 7919 >> 8);
-
-    Peer listening(Peer::Manner::Listens);
-    TcpClient client(Loopback);
-    ASSERT_TRUE(client.Connect("127.0.0.1", listening.port, 2000ms));
-    EXPECT_TRUE(client.Send(bytes, 20s)) << client.Error();
-    client.Close();
-    while (!listening.closed)
-        std::this_thread::sleep_for(1ms);
-    EXPECT_TRUE(listening.heard == bytes) << "the peer heard " << listening.heard.size() << " bytes";
-
-    Peer silent(Peer::Manner::StaysSilent);
-    ASSERT_TRUE(client.Connect("127.0.0.1", silent.port, 2000ms));
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(client.Send(bytes, 200ms));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 700ms) << "the peer stops waiting at 800 ms";
-    EXPECT_THAT(client.Error(), HasSubstr("in time"));
-    client.Close();
-    EXPECT_FALSE(client.Send("x", 200ms));
 }
 
 TEST(TcpClientTest, ConnectsOnlyWhereThePolicyAllows) {

@@ -142,38 +142,6 @@ std::optional<std::string> TcpClient::ReadToEnd(std::chrono::milliseconds wait, 
     }
 }
 
-bool TcpClient::Send(std::string_view bytes, std::chrono::milliseconds wait) {
-    if (socket < 0) {
-        error = "Not connected";
-        return false;
-    }
-    const auto deadline = std::chrono::steady_clock::now() + wait;
-    while (!bytes.empty()) {
-        // Never blocking in send: when the peer's window is full the wait is on poll, which has a limit.
-        const ssize_t sent = ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (sent > 0) {
-            bytes.remove_prefix(static_cast<size_t>(sent));
-            continue;
-        }
-        if (sent < 0 && errno == EINTR)
-            continue;
-        if (sent == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
-            error = sent == 0 ? "The connection took nothing" : std::strerror(errno);
-            return false;
-        }
-        const int polled = WaitFor(socket, POLLOUT, deadline);
-        if (polled == 0) {
-            error = "The peer did not take everything in time";
-            return false;
-        }
-        if (polled < 0 && errno != EINTR) {
-            error = std::strerror(errno);
-            return false;
-        }
-    }
-    return true;
-}
-
 void TcpClient::Close() {
     if (socket >= 0)
         ::close(socket);

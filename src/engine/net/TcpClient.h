@@ -11,7 +11,7 @@ namespace engine {
 
 /// A TCP connection made within the network policy. The name lookup and the connect run on a pool thread while
 /// the caller waits for at most the given time; when the wait gives up first, that thread closes the socket that
-/// it still makes. Reading and sending each block the caller for at most their own time.
+/// it still makes. Reading blocks the caller for at most its own time.
 class TcpClient {
 public:
     explicit TcpClient(NetworkPolicy policy) : policy(policy) {}
@@ -30,10 +30,6 @@ public:
     /// Everything the peer sends until it closes the connection. Nothing, with the reason in Error, when the time
     /// passes first, the reply grows beyond `maxBytes` or reading fails.
     std::optional<std::string> ReadToEnd(std::chrono::milliseconds wait, size_t maxBytes = 64 * 1024);
-
-    /// Hands the bytes to the connection, waiting for at most that time while a peer that reads slowly or not at
-    /// all leaves no room for them. False, with the reason in Error, when not everything could be sent in time.
-    bool Send(std::string_view bytes, std::chrono::milliseconds wait);
 
     void Close();
     const std::string& Error() const { return error; }
