@@ -10,6 +10,7 @@
 #include "combat/weapons/PlayerFireable.h"
 #include "core/events/EventManager.h"
 #include "engine/base/Enum.h"
+#include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/math/Rotation.h"
 #include "engine/navigation/NavAgent.h"
@@ -771,8 +772,9 @@ void Bot::WatchUnits() {
             record.tryingSince = trying ? now : -1;
         } else if (record.tryingSince < 0)
             record.tryingSince = now;
-        else if (now - record.tryingSince >= StuckSeconds)
-            stuck.insert(id);
+        else if (now - record.tryingSince >= StuckSeconds && stuck.insert(id).second)
+            LogWarning("{} is stuck at ({:.0f}, {:.0f}, {:.0f}) at {:.0f} s", unit.LogName(), here.x, here.y, here.z,
+                       now);
     };
     for (const Ref<NavAgent>& agent : World().FindAll<NavAgent>()) {
         const Ref<Health> health = agent->GetOwner().FindInParents<Health>();
