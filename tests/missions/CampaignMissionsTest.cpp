@@ -76,7 +76,7 @@ protected:
     /// Whatever stands or arrives in the battle, the player's start and every spawn point, is clear of scenery.
     void CheckClearOfScenery(const std::string& scene) {
         std::vector<std::pair<std::string, Vec3>> places;
-        for (const auto& unit : GetWorld().FindAll<Health>())
+        for (const auto& unit : GetWorld().FindAll<Health>(Search::IncludeInactive))
             places.emplace_back(unit->GetOwner().Name(), unit->GetTransform().Position());
         for (const auto& start : GetWorld().FindAll<PlayerSpawner>())
             places.emplace_back("the player's start", start->GetTransform().Position());
