@@ -93,6 +93,14 @@ constexpr float HoldingReach = 60;
 /// A corner of the way counts as passed this close.
 constexpr float CornerReach = 6;
 
+/// The least push ahead, for the tightest turns, and how long it turns at full lock before it looks whether it is
+/// only going round.
+constexpr float CrawlThrottle = 0.15f;
+constexpr double CirclingSeconds = 3;
+
+/// Of a new measure of its speed and turn, the share that goes into the smoothed one.
+constexpr float MotionSmoothing = 0.2f;
+
 /// Pushing this long without getting anywhere means wedged; it then backs off for a while.
 constexpr double WedgedSeconds = 2.5;
 constexpr double BackingSeconds = 1.6;
@@ -497,8 +505,39 @@ void Bot::Plan(const Transform& player) {
         path.clear();
 }
 
+void Bot::Measure(const Transform& player) {
+    const double now = Now();
+    const Vec3 here = player.Position();
+    const float heading = HeadingOf(player.Forward());
+    const double seconds = now - lastMeasured;
+    if (lastMeasured >= 0 && seconds > 1e-3 && seconds < 0.5) {
+        const float speed = Flat(here - measuredAt) / static_cast<float>(seconds);
+        const float turn = Wrapped(heading - measuredHeading) / static_cast<float>(seconds);
+        groundSpeed += (speed - groundSpeed) * MotionSmoothing;
+        yawRate += (turn - yawRate) * MotionSmoothing;
+    }
+    if (lastMeasured < 0 || seconds > 1e-3) {
+        lastMeasured = now;
+        measuredAt = here;
+        measuredHeading = heading;
+    }
+}
+
+bool Bot::CircledAround(const Transform& player, Vec3 corner) const {
+    // The circle that it turns on has the radius of its speed over its turn, and lies to the side it turns to.
+    const float turn = glm::radians(std::abs(yawRate));
+    if (turn < glm::radians(5.0f) || groundSpeed < 1)
+        return false;
+    const float radius = groundSpeed / turn;
+    const float heading = glm::radians(HeadingOf(player.Forward()));
+    const Vec3 right(std::cos(heading), 0, -std::sin(heading));
+    const Vec3 centre = player.Position() + right * (yawRate > 0 ? radius : -radius);
+    return Flat(corner - centre) < radius;
+}
+
 void Bot::Drive(const Transform& player, bool walks) {
     const Vec3 here = player.Position();
+    Measure(player);
     while (path.size() > 1 && Flat(path.front() - here) < CornerReach)
         path.erase(path.begin());
     Vec2 input(0);
@@ -514,7 +553,18 @@ void Bot::Drive(const Transform& player, bool walks) {
         } else {
             const float error = Wrapped(HeadingOf(toward) - HeadingOf(player.Forward()));
             input.x = std::clamp(error / 35.0f, -1.0f, 1.0f);
-            input.y = std::abs(error) < 50 ? 1.0f : std::abs(error) < 100 ? 0.45f : 0.15f;
+            input.y = std::abs(error) < 50 ? 1.0f : std::abs(error) < 100 ? 0.45f : CrawlThrottle;
+            // A corner inside the circle that the vehicle turns on at this speed is never reached, only circled:
+            // when it has turned hard for a while and the corner lies inside that circle, it slows to a crawl, on
+            // which a tank turns far tighter. (With the throttle let go altogether a tank that turns drives on at a
+            // walking pace, on a wider circle than the crawl's.)
+            const bool fullLock = std::abs(input.x) > 0.99f;
+            if (!fullLock)
+                fullLockSince = -1;
+            else if (fullLockSince < 0)
+                fullLockSince = Now();
+            if (fullLock && Now() - fullLockSince > CirclingSeconds && CircledAround(player, path.front()))
+                input.y = CrawlThrottle;
         }
     }
 

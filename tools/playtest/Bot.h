@@ -71,6 +71,10 @@ private:
     std::vector<engine::Ref<engine::Transform>> Enemies();
     void Plan(const engine::Transform& player);
     void Drive(const engine::Transform& player, bool walks);
+    /// Updates its measure of how fast the vehicle goes and turns.
+    void Measure(const engine::Transform& player);
+    /// Whether the corner lies inside the circle that the vehicle is turning on, so that it would go round it.
+    bool CircledAround(const engine::Transform& player, engine::Vec3 corner) const;
     /// In the paddle layout, holds the paddles that go the way that the stick would be pushed.
     void HoldPaddles(engine::Vec2 input);
     engine::Vec3 Clear(const engine::Transform& player, engine::Vec3 toward);
@@ -128,6 +132,15 @@ private:
     engine::Vec3 pushedFrom{0};
     /// The side to which it last turned aside, kept so that it does not sway.
     int sidestep = 1;
+    /// How the vehicle has been moving, smoothed over a few frames: its speed over the ground, in metres a second,
+    /// and its turn, in degrees a second clockwise, with the pose that they were last measured from.
+    float groundSpeed = 0;
+    float yawRate = 0;
+    double lastMeasured = -1;
+    /// Since when the stick has been over at full lock, or -1.
+    double fullLockSince = -1;
+    engine::Vec3 measuredAt{0};
+    float measuredHeading = 0;
 };
 
 }
