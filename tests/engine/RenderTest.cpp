@@ -130,7 +130,7 @@ TEST_F(RenderTest, SmallMeshesThatChangeEachFrameShareADrawCallWhereTheyLookAlik
     EXPECT_EQ(OffscreenRenderer(GetWorld()).Stats().drawCalls, 1);
 }
 
-TEST_F(RenderTest, FarAwayAMeshGivesWayToItsCoarseOneAndThenToThatOnesOwn) {
+TEST_F(RenderTest, FarAwayAMeshAndItsShadowGiveWayToItsCoarseOneAndThenToThatOnesOwn) {
     // Each stand-in is the square with fewer triangles, so that the count tells which was drawn.
     const auto fan = [&](size_t triangles) {
         std::vector<std::uint32_t> indices;
@@ -143,14 +143,23 @@ TEST_F(RenderTest, FarAwayAMeshGivesWayToItsCoarseOneAndThenToThatOnesOwn) {
     const auto far = fan(1);
     fine->Coarse = coarse.get();
     coarse->Coarse = far.get();
-    Build("{Camera: {Backdrop: Color}}");
-    MeshRenderer& renderer = Build<MeshRenderer>("{MeshRenderer: {CastsShadow: false}}");
+    Build("{Camera: {Backdrop: Color}, Atmosphere: {SunBearing: 180, SunHeight: 45}}");
+    MeshRenderer& renderer = Build<MeshRenderer>("{MeshRenderer: {}}");
     renderer.SetMesh(fine.get());
 
-    for (const auto& [distance, triangles] : {std::pair{20, 3}, {80, 2}, {200, 1}}) {
-        renderer.GetTransform().SetPosition({0, 0, static_cast<float>(distance)});
+    // Shadows turn coarse sooner, and none falls as far away as the last.
+    struct Case {
+        int distance;
+        int seen;
+        int inShadows;
+    };
+    for (const Case& expected : {Case{20, 3, 3}, {40, 3, 2}, {80, 2, 1}, {200, 1, 0}}) {
+        renderer.GetTransform().SetPosition({0, 0, static_cast<float>(expected.distance)});
         TakeScreenshot(GetWorld());
-        EXPECT_EQ(OffscreenRenderer(GetWorld()).Stats().triangles, triangles) << distance << " m";
+        const DrawStats stats = OffscreenRenderer(GetWorld()).Stats();
+        EXPECT_EQ(stats.triangles - stats.shadowTriangles, expected.seen) << expected.distance << " m";
+        EXPECT_EQ(stats.shadowTriangles, expected.inShadows) << expected.distance << " m";
+        EXPECT_EQ(stats.vertices, 4 * (expected.inShadows ? 2 : 1)) << expected.distance << " m";
     }
 }
 

@@ -313,11 +313,15 @@ private:
         Renderer& renderer = OffscreenRenderer(GetWorld());
         std::vector<double> times;
         int drawCalls = 0;
+        DrawStats sums;
         for (int frame = 0; frame < frames; ++frame) {
             const auto start = Stopwatch::now();
             Frame(true);
             times.push_back(MillisecondsSince(start));
-            drawCalls = std::max(drawCalls, renderer.Stats().drawCalls);
+            const DrawStats stats = renderer.Stats();
+            drawCalls = std::max(drawCalls, stats.drawCalls);
+            sums.triangles += stats.triangles, sums.vertices += stats.vertices;
+            sums.shadowTriangles += stats.shadowTriangles, sums.shadowVertices += stats.shadowVertices;
         }
         figures["draw_ms_median"] = Rounded(Percentile(times, 0.5));
         figures["draw_ms_p99"] = Rounded(Percentile(times, 0.99));
@@ -327,6 +331,11 @@ private:
             session->Screenshot(choice.picture);
         table.push_back({"draw_ms_median", fmt::format("{} vehicles, slowest frame {:.1f} ms", Living(),
                                                        *std::ranges::max_element(times))});
+        // Counts that the machine's load does not sway, as means of a frame.
+        const auto mean = [&](int sum) { return sum / std::max(frames, 1); };
+        table.push_back({"draw_calls", fmt::format("{} triangles and {} vertices, of them {} and {} in the shadows",
+                                                   mean(sums.triangles), mean(sums.vertices),
+                                                   mean(sums.shadowTriangles), mean(sums.shadowVertices))});
     }
 
     BenchChoice choice;

@@ -8,10 +8,15 @@ class Texture;
 class Window;
 class World;
 
-/// What the last picture took.
+/// What the last picture took. Vertices count those that the vertex shaders ran over, as the meshes hold them.
 struct DrawStats {
     int drawCalls = 0;
     int triangles = 0;
+    int vertices = 0;
+
+    /// Those of the above that went into the shadow map.
+    int shadowTriangles = 0;
+    int shadowVertices = 0;
 };
 
 /// Draws a world's Stage at the size of its Screen, and changes nothing that the game can see.

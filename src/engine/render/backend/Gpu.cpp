@@ -119,6 +119,7 @@ void Gpu::BindPicture(GLuint texture, Sampling sampling) {
 }
 
 void Gpu::BindMesh(const Mesh& mesh) {
+    boundVertices = mesh.Vertices().size();
     MeshCopy& copy = meshes[mesh.GetHandle().Id()];
     glBindVertexArray(copy.layout);
     if (std::exchange(copy.version, mesh.Version()) == mesh.Version())
@@ -137,6 +138,7 @@ void Gpu::DrawTriangles(size_t firstVertex, size_t vertexCount) {
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(firstVertex), static_cast<GLsizei>(vertexCount));
     ++Stats.drawCalls;
     Stats.triangles += static_cast<int>(vertexCount / 3);
+    Stats.vertices += static_cast<int>(vertexCount);
 }
 
 void Gpu::DrawLines(size_t vertexCount) {
@@ -149,6 +151,7 @@ void Gpu::DrawIndexed(size_t indexCount, size_t instances) {
                             static_cast<GLsizei>(instances));
     ++Stats.drawCalls;
     Stats.triangles += static_cast<int>(indexCount / 3 * instances);
+    Stats.vertices += static_cast<int>(boundVertices * instances);
 }
 
 void Gpu::UploadPixels(const Texture& picture, std::span<const std::uint8_t> bytes) {

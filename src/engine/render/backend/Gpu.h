@@ -65,6 +65,8 @@ private:
     };
 
     const Library& library;
+    /// The vertices of the mesh that the next indexed draw draws.
+    size_t boundVertices = 0;
     Texture white{1, 1};
     GlTexture noise;
     GlSampler surfaceSampler;

@@ -23,8 +23,10 @@ constexpr float VanishingRadii = 450;
 constexpr float FarDistance = 90;
 constexpr float FarRadii = 8;
 
-/// Beyond this distance a coarse shadow no longer shows against the fine mesh that it falls on.
+/// Beyond this distance a coarse shadow no longer shows against the fine mesh that it falls on, and beyond the second
+/// the small pieces that a far mesh leaves out throw shadows of a texel or two.
 constexpr float CoarseShadowDistance = 24;
+constexpr float FarShadowDistance = 60;
 
 /// The repair glow starts to fade at the first "_time" and is gone at the second.
 constexpr float RepairFadeStart = -70;
@@ -62,6 +64,14 @@ const Mesh* AtDistance(const Mesh& mesh, float distance, float radius) {
         return &mesh;
     const Mesh* coarse = Coarser(mesh);
     return coarse && coarse != &mesh && distance >= FarDistance + FarRadii * radius ? Coarser(*coarse) : coarse;
+}
+
+/// The mesh whose shadow stands in for one's so far away.
+const Mesh* CasterAt(const Mesh& mesh, float distance) {
+    if (distance < CoarseShadowDistance)
+        return &mesh;
+    const Mesh* coarse = Coarser(mesh);
+    return coarse && coarse != &mesh && distance >= FarShadowDistance ? Coarser(*coarse) : coarse;
 }
 
 /// Tells apart the objects that are alive at one time.
@@ -139,7 +149,10 @@ void MeshPass::DrawShadows() {
     glViewport(0, 0, ShadowMapSize, ShadowMapSize);
     gpu.SetState({});
     glClear(GL_DEPTH_BUFFER_BIT);
+    const DrawStats before = gpu.Stats;
     casters.Draw(gpu, false);
+    gpu.Stats.shadowTriangles += gpu.Stats.triangles - before.triangles;
+    gpu.Stats.shadowVertices += gpu.Stats.vertices - before.vertices;
 }
 
 void MeshPass::Prepare() {
@@ -162,8 +175,7 @@ void MeshPass::Add(const View& view, const Item& item) {
     const float distance = Distance(view.eye, item.bounds.center) * view.lensFactor;
     const float radius = Length(item.bounds.extents);
     const MeshInstance instance = MakeInstance(item.material, item.matrix);
-    if (const Mesh* mesh = distance < CoarseShadowDistance ? &item.mesh : Coarser(item.mesh);
-        mesh && casts && !mesh->IsCastByAnother) {
+    if (const Mesh* mesh = CasterAt(item.mesh, distance); mesh && casts && !mesh->IsCastByAnother) {
         const Mesh& caster = mesh->Caster ? *mesh->Caster : *mesh;
         casters.Add(MeshRank(caster),
                     {&depthProgram, nullptr, &caster, item.material.twoSided, MeshBatches::Joinable(caster)}, instance);
