@@ -9,10 +9,6 @@ using namespace engine;
 
 namespace {
 
-/// From as far off as the far mesh is drawn, a piece whose box has a smaller half diagonal than this, in metres, is a
-/// pixel or two across.
-constexpr float FarSmallestPiece = 0.3f;
-
 void CheckKeys(const Node& entry) {
     entry.AllowKeys({"name",      "still",    "parts", "at",      "turn",      "scale",   "mirror", "detail",
                      "distant",   "color",    "paint", "glow",    "top",       "vary",    "smooth", "omit",
@@ -60,7 +56,7 @@ std::vector<Face> WithoutOmitted(std::vector<Face> faces, const Node& omitted) {
 bool Assembly::IsStill(const Node& still) const {
     // A part that turns on its own axle, such as a wheel, may stand still where it is too far away for its turning
     // to show.
-    return still.IsText() && still.Text() == "coarse" ? fineness != Fineness::Full : Flag(still);
+    return still.IsText() && still.Text() == "coarse" ? fineness == Fineness::Coarse : Flag(still);
 }
 
 Assembly::Assembly(const Node& recipe, Fineness fineness) : fineness(fineness) {
@@ -111,8 +107,8 @@ void Assembly::Add(const Node& entry, Context context) {
     for (const Node& part : entry["parts"].Items())
         AddMirrored(part, context);
 
-    // Only the shapes go, so that every fineness has the same joints.
-    if (Flag(entry[fineness == Fineness::Full ? "distant" : "detail"]))
+    // Only the shapes go, so that both finenesses have the same joints.
+    if (Flag(entry[fineness == Fineness::Coarse ? "detail" : "distant"]))
         pieces.resize(piecesBefore);
 }
 
@@ -134,8 +130,6 @@ void Assembly::AddPiece(const Node& entry, Shape shape, const Context& context) 
 
     Style style = context.style;
     style.isSmooth = style.isSmooth.value_or(shape.isRound);
-    if (fineness == Fineness::Far && Length(shape.solid.Bounds().extents) < FarSmallestPiece)
-        return;
     const size_t joint = context.joint ? *context.joint : *defaultJoint;
     // A track's belt keeps a mesh of its own, as each side's picture scrolls at its own speed.
     const size_t meshJoint = style.surface == Style::Surface::Track ? joint : context.meshJoint.value_or(*defaultJoint);

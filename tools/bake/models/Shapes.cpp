@@ -30,7 +30,7 @@ Vec2 OnCircle(float degrees) {
 /// Reads one entry's shape. Each public method takes the value of the key that names its shape.
 class ShapeReader {
 public:
-    ShapeReader(const Node& entry, Fineness fineness) : entry(entry), isCoarse(fineness != Fineness::Full) {}
+    ShapeReader(const Node& entry, Fineness fineness) : entry(entry), isCoarse(fineness == Fineness::Coarse) {}
 
     Solid Box(const Node& value) const {
         const Vec3 half = Numbers<3>(value) * 0.5f;

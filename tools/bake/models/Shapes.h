@@ -7,9 +7,8 @@
 
 namespace bake {
 
-/// Every model is built in full, with fewer triangles for drawing from afar, and for further off with its small pieces
-/// left out as well.
-enum class Fineness { Full, Coarse, Far };
+/// Every model is built twice: in full, and with fewer triangles for drawing from afar.
+enum class Fineness { Full, Coarse };
 
 /// What one entry of a model's parts describes, in that entry's own space.
 struct Shape {
