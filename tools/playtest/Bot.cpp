@@ -78,8 +78,11 @@ constexpr float SightHeight = 1.4f;
 constexpr float AimHeight = 1.2f;
 
 /// Firing this long at a target without harming it means that it cannot be hit from there: it closes in for a while.
+/// A target that drops out of sight for less than a while is still the one engaged, as one that shows only from the
+/// top of a crest: else backing off from it and coming back for it would go on for good.
 constexpr double FutileSeconds = 8;
 constexpr double ClosingSeconds = 10;
+constexpr double OutOfSightSeconds = 4;
 
 /// An attacker this near the ground that is held is on it.
 constexpr float IntruderReach = 35;
@@ -412,13 +415,19 @@ void Bot::Plan(const Transform& player) {
 
     // Shots that do not tell on the target, from where it stands, send it nearer for a while.
     const Ref<Health> aimHealth = aim ? aim->GetOwner().Find<Health>() : nullptr;
-    if (aim != engaged || !aimHealth || aimHealth->CurrentHealth() < engagedHealth - 0.5f) {
+    if (!aim) {
+        if (Now() - engagedSeen > OutOfSightSeconds)
+            engaged = nullptr;
+    } else if (aim != engaged || !aimHealth || aimHealth->CurrentHealth() < engagedHealth - 0.5f) {
         engaged = aim;
-        engagedSince = Now();
+        engagedSince = engagedSeen = Now();
         engagedHealth = aimHealth ? aimHealth->CurrentHealth() : 0;
-    } else if (Now() - engagedSince > FutileSeconds) {
-        closingUntil = Now() + ClosingSeconds;
-        engagedSince = Now();
+    } else {
+        engagedSeen = Now();
+        if (Now() - engagedSince > FutileSeconds) {
+            closingUntil = Now() + ClosingSeconds;
+            engagedSince = Now();
+        }
     }
 
     // Where to go: the objective's place first; else within sight and reach of its targets; onto the ground to be

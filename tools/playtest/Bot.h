@@ -123,6 +123,7 @@ private:
     bool aimIsTarget = false;
     engine::Ref<engine::Transform> engaged;
     double engagedSince = 0;
+    double engagedSeen = 0;
     float engagedHealth = 0;
     double closingUntil = -1;
 
