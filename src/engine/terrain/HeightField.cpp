@@ -16,8 +16,9 @@ Bounds HeightField::GetBounds() const {
 
 float HeightField::HeightAt(Vec2 point) const {
     const Vec2 grid = glm::clamp((point - origin) / spacing, Vec2(0), Vec2(columns - 1, rows - 1));
-    const int column = TruncateToInt(grid.x);
-    const int row = TruncateToInt(grid.y);
+    // Within the grid, so a plain cast does what TruncateToInt does; painting a terrain samples this millions of times.
+    const int column = std::isnan(grid.x) ? 0 : static_cast<int>(grid.x);
+    const int row = std::isnan(grid.y) ? 0 : static_cast<int>(grid.y);
     const Vec2 within = grid - Vec2(column, row);
     const float east = Sample(column + 1, row);
     const float north = Sample(column, row + 1);
