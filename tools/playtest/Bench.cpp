@@ -120,13 +120,13 @@ public:
     }
 
     void MeasureLoads() {
-        double slowest = 0;
+        LoadTimes slowest;
         std::string slowestName;
         const auto time = [&](const std::string& name, const std::function<void()>& start) {
             LeaveForMenu();
-            const double ms = Load(start);
-            if (ms > slowest)
-                slowest = ms, slowestName = name;
+            const LoadTimes times = Load(start);
+            if (times.ready > slowest.ready)
+                slowest = times, slowestName = name;
         };
         const int missions = choice.quick ? 1 : LevelManager::LastLevelIndex;
         for (int mission = 1; mission <= missions; ++mission)
@@ -142,8 +142,8 @@ public:
                 loader.StartScenesSpecial();
             });
         time("endless", [] { LoadInScenes::Instance().LoadEndless(); });
-        figures["load_ms"] = Rounded(slowest, 0);
-        table.push_back({"load_ms", slowestName});
+        figures["load_ms"] = Rounded(slowest.ready, 0);
+        table.push_back({"load_ms", fmt::format("{}, its start button shown at {:.0f}", slowestName, slowest.button)});
     }
 
     void MeasureGrowth() {
@@ -219,12 +219,23 @@ private:
         return startup && startup->state.currentState() == Initialization::State::ShowLogo;
     }
 
-    /// From the start of the load to "READY", each frame drawn as the game does.
-    double Load(const std::function<void()>& start) {
+    /// In ms from the start of a load, each frame drawn as the game does.
+    struct LoadTimes {
+        /// To the loading screen's "READY", when the battle is loaded.
+        double ready = 0;
+        /// To its start button, which pops in a little later.
+        double button = 0;
+    };
+
+    LoadTimes Load(const std::function<void()>& start) {
         const auto begin = Stopwatch::now();
         start();
+        LoadTimes times;
+        RunUntil("text Status/Words READY", 60, true);
+        times.ready = MillisecondsSince(begin);
         RunUntil("shown StartBattle", 60, true);
-        return MillisecondsSince(begin);
+        times.button = MillisecondsSince(begin);
+        return times;
     }
 
     void EnterMission(int mission, bool drawn) {

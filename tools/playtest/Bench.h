@@ -24,9 +24,9 @@ struct BenchChoice {
 /// `sim_ms_10`, `sim_ms_40`, `sim_ms_80` (the mean frame of a battle of so many fighting vehicles, without drawing),
 /// `draw_ms_median` and `draw_ms_p99` (the whole frame of the heavy battle of 40, drawn and finished at the screen's
 /// size), `draw_calls` (the most in one frame there), `boot_ms` (from the start to a usable menu, drawn, without the
-/// logo's own wait), `load_ms` (the slowest mission from the tap to "READY", drawn as the game does), `rss_mb` (the
-/// peak resident memory while the heavy battle is drawn) and `rss_growth_mb` (over the further battles, each entered
-/// from the menu and left for it).
+/// logo's own wait), `load_ms` (the slowest mission from the tap to the loading screen's "READY", drawn as the game
+/// does; the table also gives when its start button has popped in), `rss_mb` (the peak resident memory while the heavy
+/// battle is drawn) and `rss_growth_mb` (over the further battles, each entered from the menu and left for it).
 nlohmann::ordered_json RunBench(const engine::Environment& environment, const BenchChoice& choice);
 
 }
