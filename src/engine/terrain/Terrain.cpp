@@ -98,11 +98,17 @@ Mesh* Terrain::MakeGround(int pieces) {
         wanted.push_back(piece);
         return nullptr;
     });
+    // The room for the corners is taken here, so that it comes from this thread's heap, which later loads use
+    // again, and not from the helpers', which would keep it once the terrain has gone.
     std::vector<Shaped> shaped(wanted.size());
+    for (size_t index = 0; index < wanted.size(); ++index) {
+        shaped[index].vertices.reserve(CornersOf(wanted[index]));
+        shaped[index].indices.reserve(CornersOf(wanted[index]));
+    }
     std::atomic<size_t> next = 0;
     const auto shapePieces = [&] {
         for (size_t index; (index = next++) < wanted.size();)
-            shaped[index] = ShapePiece(wanted[index]);
+            ShapePiece(wanted[index], shaped[index]);
     };
     {
         const auto count =
@@ -164,7 +170,7 @@ void Terrain::PaintRows(std::uint8_t* bytes, int first, int step) const {
         }
 }
 
-Terrain::Shaped Terrain::ShapePiece(const Piece& piece) const {
+std::pair<std::vector<int>, std::vector<int>> Terrain::SamplesOf(const Piece& piece) const {
     const auto [firstColumn, firstRow, cells, step] = piece;
     const int lastColumn = std::min(firstColumn + cells, field.columns - 1);
     const int lastRow = std::min(firstRow + cells, field.rows - 1);
@@ -175,13 +181,26 @@ Terrain::Shaped Terrain::ShapePiece(const Piece& piece) const {
     for (int row = firstRow; row < lastRow; row += step)
         rows.push_back(row);
     rows.push_back(lastRow);
+    return {std::move(columns), std::move(rows)};
+}
+
+size_t Terrain::CornersOf(const Piece& piece) const {
+    const auto [columns, rows] = SamplesOf(piece);
+    const size_t across = columns.size() - 1, along = rows.size() - 1;
+    // Two triangles a cell, and two a skirt along each edge of the four sides.
+    return 3 * (2 * across * along + 4 * (across + along));
+}
+
+void Terrain::ShapePiece(const Piece& piece, Shaped& shaped) const {
+    const auto [columns, rows] = SamplesOf(piece);
+    const int step = piece.step;
 
     // The pieces are children of the terrain, which stands at its own place; the field is in world space. Each
     // triangle has its own corners and faces one way, for the faceted look of the rest of the world.
     const Vec3 offset = meshOffset;
     const Rect area = field.Area();
-    std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;
+    std::vector<Vertex>& vertices = shaped.vertices;
+    std::vector<std::uint32_t>& indices = shaped.indices;
     const auto addTriangle = [&](std::array<Vec3, 3> corners) {
         const Vec3 normal = Normalized(glm::cross(corners[1] - corners[0], corners[2] - corners[0]));
         for (const Vec3& corner : corners) {
@@ -215,7 +234,6 @@ Terrain::Shaped Terrain::ShapePiece(const Piece& piece) const {
             addTriangle({southWest, northWest, southEast});
             addTriangle({southEast, northWest, northEast});
         }
-    return {std::move(vertices), std::move(indices)};
 }
 
 }

@@ -67,8 +67,11 @@ private:
     /// The coarse mesh of so many pieces along each side, with its four quarters as parts; a single piece is fine,
     /// with a coarse stand-in. `visit` gives the mesh of each piece, in the same order every time.
     Mesh* MakeBranch(int firstColumn, int firstRow, int pieces, const PieceVisit& visit);
-    /// Works on any thread.
-    Shaped ShapePiece(const Piece& piece) const;
+    /// The columns and rows of the field that a piece samples.
+    std::pair<std::vector<int>, std::vector<int>> SamplesOf(const Piece& piece) const;
+    size_t CornersOf(const Piece& piece) const;
+    /// Fills in a piece's corners and triangles; works on any thread.
+    void ShapePiece(const Piece& piece, Shaped& shaped) const;
 
     mutable HeightField field;
     /// Where the terrain stands, which its pieces' vertices are given from.
