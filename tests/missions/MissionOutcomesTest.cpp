@@ -63,6 +63,8 @@ public:
     }
 
     static void Destroy(const Ref<Transform>& unit) {
+        if (!unit)
+            return;
         if (const Ref<Health> health = unit->GetOwner().Find<Health>(); health && health->IsAlive())
             health->TakeDamage(1e9f);
     }
@@ -129,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
                     test.DestroyGroup("Column", 2);
                 },
                 false, 1},
-        // The lorry to stop, then its escort, then the ammunition left at the fort.
+        // The lorry to stop, then its escort, then the ammunition left at the fort, then the garrison that the fire
+        // brings out.
         Outcome{"LorryStoppedAndEscortDestroyed", 14,
                 [](MissionOutcomesTest& test) {
                     test.DestroyGroup("Convoy");
@@ -143,17 +146,22 @@ INSTANTIATE_TEST_SUITE_P(
                     test.UntilNext(1);
                     EXPECT_FALSE(test.Decided()) << "the ammunition at the fort is still to burn";
                     test.DestroyGroup("Dump");
+                    test.UntilNext(2);
+                    EXPECT_FALSE(test.Decided()) << "the fort's garrison is still to come";
+                    test.BeatOff(3, 60);
                 },
-                true, 3},
+                true, 4},
         Outcome{"LorryReachesTheTown", 14, [](MissionOutcomesTest& test) { test.Bring("Convoy", 1); }, false, 0},
-        // Two objectives on one clock of five minutes, which the second one inherits.
+        // Three objectives on one clock of five minutes, which each inherits from the one before.
         Outcome{"BreakthroughInTime", 7,
                 [](MissionOutcomesTest& test) {
                     test.DestroyGroup("RidgeGuns");
                     test.UntilNext(0);
                     test.DriveTo("VillageGate");
+                    test.UntilNext(1);
+                    test.DestroyGroup("Garrison");
                 },
-                true, 2},
+                true, 3},
         Outcome{"BreakthroughTooLate", 7,
                 [](MissionOutcomesTest& test) {
                     test.RunSeconds(200);
@@ -164,14 +172,17 @@ INSTANTIATE_TEST_SUITE_P(
                     test.RunSeconds(1.5);
                 },
                 false, 1},
-        // The masts against the clock, then the armour that the spawner sends until none is left.
+        // The masts against the clock, then the armour that the spawner sends until none is left, then the post that
+        // called it.
         Outcome{"MastsDownAndArmourBeatenOff", 8,
                 [](MissionOutcomesTest& test) {
                     test.DestroyGroup("Masts");
                     test.UntilNext(0);
                     test.BeatOff(1, 60);
+                    test.UntilNext(1);
+                    test.DestroyGroup("Observers");
                 },
-                true, 2},
+                true, 3},
         Outcome{"MastsStandTooLong", 8, [](MissionOutcomesTest& test) { test.RunSeconds(181); }, false, 0},
         Outcome{"TankDestroyedByTheArmour", 8,
                 [](MissionOutcomesTest& test) {
