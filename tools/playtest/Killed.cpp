@@ -55,7 +55,7 @@ long LastTold(int pipe) {
 
 }
 
-nlohmann::json KillAndRestart(Environment environment, int kills) {
+nlohmann::json KillAndRestart(Environment environment, int kills, const fs::path& pictures) {
     std::string pattern = fs::temp_directory_path() / "taldorin-killed-XXXXXX";
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("cannot make a temporary folder for the save");
@@ -104,6 +104,8 @@ nlohmann::json KillAndRestart(Environment environment, int kills) {
         } catch (const std::exception& failure) {
             report["failed"] = fmt::format("after kill {}: {}", round + 1, failure.what());
         }
+        if (report.contains("failed") && !pictures.empty() && session.HasWorld())
+            session.Screenshot(pictures / fmt::format("killed-{}.png", round + 1));
     }
     report["worst_loss_frames"] = worst;
     fs::remove_all(environment.dataFolder);

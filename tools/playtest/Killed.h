@@ -2,6 +2,7 @@
 
 #include "engine/scene/World.h"
 
+#include <filesystem>
 #include <nlohmann/json_fwd.hpp>
 
 namespace Playtest {
@@ -11,7 +12,7 @@ namespace Playtest {
 /// each frame it notes its number in the save and tells the parent. The parent then starts the game on what is left
 /// and fails unless the save is whole (none set aside as damaged, no error logged), the noted number is at most a
 /// second of frames behind the last that the child told, and a battle can be entered from the menu. Gives `kills`,
-/// `worst_loss_frames` and `failed`.
-nlohmann::json KillAndRestart(engine::Environment environment, int kills);
+/// `worst_loss_frames` and `failed`; with a picture of the restarted game there when a folder is given.
+nlohmann::json KillAndRestart(engine::Environment environment, int kills, const std::filesystem::path& pictures = {});
 
 }

@@ -24,6 +24,9 @@ namespace {
 /// Game seconds within which the first mission must be running.
 constexpr double BattlePatience = 90;
 
+/// More than the garage holds, to turn past every vehicle once.
+constexpr int MostVehicles = 40;
+
 /// What stands in for a value of each kind of spoil.
 std::string SpoiltText(const std::string& spoil) {
     if (spoil == "rubbish")
@@ -108,6 +111,12 @@ void EnterBattle(Session& session) {
     };
     scenario.Do("wait until scene GUI 30");
     scenario.Do("wait 2");
+    // The garage may open on a vehicle that the player looked at but does not own, which cannot go into battle:
+    // the player turns back to one of theirs.
+    for (int turn = 0; turn < MostVehicles && scenario.Holds("shown Plate/Lock"); ++turn) {
+        tap("Plate/Previous");
+        scenario.Do("wait 0.5");
+    }
     tap("Campaign");
     // The mission screen opens at the furthest mission that the save allows; the first, always fought in a tank
     // that the player has, is the one to go to.

@@ -115,6 +115,8 @@ int main(int argc, char** argv) {
         *app.add_subcommand("killed", "Kills the game at random moments and starts it again on what it saved");
     int kills = 10;
     killed.add_option("--kills", kills, "How many times")->check(CLI::PositiveNumber);
+    std::filesystem::path killedPictures;
+    killed.add_option("--shots", killedPictures, "Where a picture of a failure goes")->type_name("DIR");
 
     if (const auto exit = Taldorin::ParseOrExit(app, argc, argv))
         return *exit;
@@ -149,8 +151,11 @@ int main(int argc, char** argv) {
             std::cout << report.dump() << std::endl;
             return report.contains("failed") ? Failed : 0;
         }
-        if (killed)
-            return Finish(Playtest::KillAndRestart(environment, kills));
+        if (killed) {
+            if (!killedPictures.empty())
+                std::filesystem::create_directories(killedPictures);
+            return Finish(Playtest::KillAndRestart(environment, kills, killedPictures));
+        }
         if (battle) {
             choice.Choose(battleName);
             choice.expected = expected;
