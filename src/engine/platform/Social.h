@@ -24,6 +24,7 @@ public:
 
     explicit Social(World& world) : world(world) {}
 
+    /// Whether the device has a user who could sign in; the desktop always has one.
     bool HasLocalUser() const { return true; }
 
     /// Stays signed in on later runs.

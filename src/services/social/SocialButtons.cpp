@@ -28,6 +28,8 @@ void ShowLeaderboardsUI::OnClick() {
         return;
     }
     LogInfo("Trying to activate");
+    if (!social.HasLocalUser())
+        return;
     LogInfo("Trying to authenticate");
     social.SignIn({});
 }
