@@ -31,7 +31,6 @@ public:
     void SetBool(std::string_view name, bool value) { SetFloat(name, value); }
     void SetTrigger(const std::string& name);
     float GetFloat(std::string_view name) const;
-    bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
 
     /// Starts a state from its beginning, also when it is the present one. Throws for an unknown name.
     void Play(const std::string& state);

@@ -16,9 +16,6 @@ struct Bounds {
     Vec3 Size() const { return extents * 2.0f; }
 
     bool Contains(Vec3 point) const { return glm::all(glm::lessThanEqual(glm::abs(point - center), extents)); }
-    bool Intersects(const Bounds& other) const {
-        return Bounds{center, extents + other.extents}.Contains(other.center);
-    }
     Vec3 ClosestPoint(Vec3 point) const { return glm::clamp(point, Min(), Max()); }
 
     Bounds Merged(const Bounds& other) const {

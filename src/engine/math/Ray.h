@@ -8,8 +8,6 @@ namespace engine {
 struct Ray {
     Vec3 origin;
     Vec3 direction;
-
-    Vec3 PointAt(float distance) const { return origin + direction * distance; }
 };
 
 }

@@ -78,10 +78,6 @@ void Body::Teleport(Vec3 position) {
     Proxy().fresh = true;
 }
 
-void Body::ApplyForce(Vec3 force) {
-    ApplyImpulse(force * PhysicsStepSeconds);
-}
-
 void Body::ApplyImpulse(Vec3 impulse) {
     Proxy().rigid.applyCentralImpulse(Checked(impulse));
 }

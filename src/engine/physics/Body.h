@@ -50,8 +50,7 @@ public:
     /// Puts the body at a place without passing what lies between.
     void Teleport(Vec3 position);
 
-    /// In world space. A force acts during the next step, an impulse at once.
-    void ApplyForce(Vec3 force);
+    /// In world space; an impulse acts at once.
     void ApplyImpulse(Vec3 impulse);
     void ApplyImpulse(Vec3 impulse, Vec3 point);
 

@@ -20,11 +20,6 @@ void Collider::SetTrigger(bool value) {
     Reshape();
 }
 
-void Collider::SetCenter(Vec3 value) {
-    center = value;
-    Reshape();
-}
-
 Ref<Body> Collider::FindBody() const {
     for (Ref<SceneObject> object = GetOwner(); object; object = object->Parent())
         if (const Ref<Body> body = object->Find<Body>(); body && body->IsRunning())

@@ -24,7 +24,6 @@ public:
 
     /// In the object's own space.
     Vec3 Center() const { return center; }
-    void SetCenter(Vec3 value);
 
     Ref<Body> FindBody() const;
     Bounds WorldBounds() const;

@@ -39,7 +39,6 @@ public:
 
     /// How far this frame lies past the last physics step, in 0..1 of a step.
     float PhysicsBlend() const { return static_cast<float>(unsimulated) / PhysicsStepSeconds; }
-    bool InPhysicsStep() const { return inPhysicsStep; }
 
     const WallClock& Wall() const { return wall; }
 

@@ -67,11 +67,6 @@ Vec3 Transform::WorldScale() const {
     return parent ? parent->WorldScale() * localScale : localScale;
 }
 
-void Transform::RotateAround(Vec3 point, Vec3 axis, float degrees) {
-    const Quat turn = AngleAxis(degrees, axis);
-    SetPose(point + turn * (Position() - point), turn * Rotation());
-}
-
 void Transform::LookAt(Vec3 point, Vec3 up) {
     if (!Approximately(point, Position()))
         SetRotation(LookRotation(point - Position(), up));

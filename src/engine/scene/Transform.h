@@ -38,8 +38,6 @@ public:
     void MoveLocal(Vec3 offset) { SetPosition(Position() + Rotation() * offset); }
     void Rotate(Vec3 degrees) { SetLocalRotation(localRotation * FromEuler(degrees)); }
 
-    void RotateAround(Vec3 point, Vec3 axis, float degrees);
-
     /// Does nothing for the object's own position.
     void LookAt(Vec3 point, Vec3 up = Axis::Up);
 
