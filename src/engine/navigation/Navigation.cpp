@@ -1,6 +1,7 @@
 #include "engine/navigation/Navigation.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Parallel.h"
 #include "engine/math/Rotation.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Physics.h"
@@ -15,12 +16,10 @@
 #include <DetourObstacleAvoidance.h>
 #include <Recast.h>
 
-#include <atomic>
 #include <chrono>
 #include <future>
 #include <malloc.h>
 #include <numeric>
-#include <thread>
 
 namespace engine {
 
@@ -228,20 +227,10 @@ std::vector<TileData> BakeTiles(const BakeInput& input, const rcConfig& config, 
                                 glm::ivec2 tiles) {
     const std::vector<std::vector<int>> reaching = TrianglesByTile(input, config, tiles);
     std::vector<TileData> baked(reaching.size());
-    std::atomic<size_t> next = 0;
-    const auto bakeTiles = [&] {
-        for (size_t index; (index = next++) < baked.size();)
-            baked[index] = BakeTile(input, reaching[index], config, settings,
-                                    {static_cast<int>(index) % tiles.x, static_cast<int>(index) / tiles.x});
-    };
-    {
-        const size_t helpers =
-            std::min<size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, MostBakers), baked.size());
-        std::vector<std::jthread> threads;
-        for (size_t helper = 1; helper < helpers; ++helper)
-            threads.emplace_back(bakeTiles);
-        bakeTiles();
-    }
+    ForEachSideBySide(baked.size(), MostBakers, [&](size_t index) {
+        baked[index] = BakeTile(input, reaching[index], config, settings,
+                                {static_cast<int>(index) % tiles.x, static_cast<int>(index) / tiles.x});
+    });
     // The helpers' working memory lies in their own heaps, which keep what was freed unless told.
     malloc_trim(0);
     return baked;

@@ -1,5 +1,6 @@
 #include "engine/terrain/Terrain.h"
 
+#include "engine/base/Parallel.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -105,19 +106,7 @@ Mesh* Terrain::MakeGround(int pieces) {
         shaped[index].vertices.reserve(CornersOf(wanted[index]));
         shaped[index].indices.reserve(CornersOf(wanted[index]));
     }
-    std::atomic<size_t> next = 0;
-    const auto shapePieces = [&] {
-        for (size_t index; (index = next++) < wanted.size();)
-            ShapePiece(wanted[index], shaped[index]);
-    };
-    {
-        const auto count =
-            std::min<size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, MostPainters), wanted.size());
-        std::vector<std::jthread> shapers;
-        for (size_t shaper = 1; shaper < count; ++shaper)
-            shapers.emplace_back(shapePieces);
-        shapePieces();
-    }
+    ForEachSideBySide(wanted.size(), MostPainters, [&](size_t index) { ShapePiece(wanted[index], shaped[index]); });
     size_t made = 0;
     return MakeBranch(0, 0, pieces, [&](const Piece&) {
         Shaped& piece = shaped[made++];
