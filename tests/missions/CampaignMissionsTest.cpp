@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "engine/terrain/Terrain.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/text/Terms.h"
 #include "flow/loading/LoadInScenes.h"
 #include "missions/Mission.h"
 #include "missions/MissionTestSupport.h"
@@ -139,6 +140,12 @@ protected:
                             continue;
                         }
                         members += Members(*group, difficulty);
+                        // A description is shown as it stands unless it is a term, so a term's name that was never
+                        // written would show on the HUD as the name.
+                        const std::string& description = group->Description;
+                        EXPECT_TRUE(description.find('/') == std::string::npos ||
+                                    GetWorld().Get<Terms>().Has(description))
+                            << group->GetOwner().Name() << " is described by " << description << ", which is no term";
                     }
                     const auto required =
                         condition.ConditionType == ConditionType::ProtectTargets
