@@ -1,5 +1,6 @@
 #include "Gallery.h"
 
+#include "Session.h"
 #include "app/Game.h"
 #include "core/types/GameEnums.h"
 #include "engine/base/Enum.h"
@@ -37,25 +38,6 @@ const std::vector<std::string> TankNodes{"Hull",     "LeftTrack", "RightTrack", 
 const std::vector<std::string> WalkerNodes{"Hull", "GunMount", "FlagMount", "CameraPoint"};
 const std::vector<std::string> GunNodes{"Turret", "Barrel", "Recoil", "Muzzles", "SpecialMount"};
 const std::vector<std::string> Clips{"Idle", "Walk", "Death"};
-
-/// A folder for the world's save, which goes when the gallery is done.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = std::filesystem::temp_directory_path() / "taldorin-gallery-XXXXXX";
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make a temporary folder for the save");
-        path = pattern;
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-
-    std::filesystem::path path;
-};
 
 Ref<SceneObject> FindNamed(const SceneObject& root, std::string_view name) {
     Ref<SceneObject> found;
@@ -177,9 +159,9 @@ private:
 }
 
 nlohmann::json WriteGallery(const Environment& environment, const std::filesystem::path& folder) {
-    const ScratchFolder save;
+    const ScratchFolder save("gallery");
     Environment studioEnvironment = environment;
-    studioEnvironment.dataFolder = save.path;
+    studioEnvironment.dataFolder = save.Path();
     studioEnvironment.screenSize = PictureSize;
     Studio studio(studioEnvironment);
     int pictures = 0;

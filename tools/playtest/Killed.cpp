@@ -56,10 +56,8 @@ long LastTold(int pipe) {
 }
 
 nlohmann::json KillAndRestart(Environment environment, int kills, const fs::path& pictures) {
-    std::string pattern = fs::temp_directory_path() / "taldorin-killed-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a temporary folder for the save");
-    environment.dataFolder = pattern;
+    const ScratchFolder folder("killed");
+    environment.dataFolder = folder.Path();
     Random random(environment.seed);
     long worst = 0;
     nlohmann::json report = {{"kills", 0}};
@@ -108,7 +106,6 @@ nlohmann::json KillAndRestart(Environment environment, int kills, const fs::path
             session.Screenshot(pictures / fmt::format("killed-{}.png", round + 1));
     }
     report["worst_loss_frames"] = worst;
-    fs::remove_all(environment.dataFolder);
     return report;
 }
 

@@ -147,11 +147,8 @@ void EnterBattle(Session& session) {
 
 nlohmann::json SpoilSaves(Environment environment, const SaveSpoils& choice, const fs::path& pictures) {
     const std::vector<std::string>& spoils = choice.spoils;
-    std::string pattern = fs::temp_directory_path() / "taldorin-saves-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a temporary folder for the saves");
-    const fs::path folder = pattern;
-    const fs::path original = folder / "original", spoilt = folder / "spoilt";
+    const ScratchFolder folder("saves");
+    const fs::path original = folder.Path() / "original", spoilt = folder.Path() / "spoilt";
 
     environment.dataFolder = original;
     {
@@ -197,7 +194,6 @@ nlohmann::json SpoilSaves(Environment environment, const SaveSpoils& choice, con
     report["errors"] = LoggedErrorCount() - errorsBefore;
     if (!report["failures"].empty())
         report["failed"] = fmt::format("{} spoilt saves keep the game from a battle", report["failures"].size());
-    fs::remove_all(folder);
     return report;
 }
 

@@ -4,26 +4,35 @@
 #include "engine/render/Screenshot.h"
 #include "engine/scene/Scenes.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fmt/format.h>
+
 namespace Playtest {
 
 using namespace engine;
 
+ScratchFolder::ScratchFolder(std::string_view purpose) {
+    std::string pattern = std::filesystem::temp_directory_path() / fmt::format("taldorin-{}-XXXXXX", purpose);
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error(fmt::format("cannot make a temporary folder in {}: {}",
+                                             std::filesystem::temp_directory_path().string(), std::strerror(errno)));
+    path = pattern;
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
 Session::Session(Environment given) : environment(std::move(given)) {
-    if (environment.dataFolder.empty()) {
-        std::string pattern = std::filesystem::temp_directory_path() / "taldorin-playtest-XXXXXX";
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make a temporary folder for the save");
-        temporaryFolder = environment.dataFolder = pattern;
-    }
+    if (environment.dataFolder.empty())
+        environment.dataFolder = scratch.emplace("playtest").Path();
     Start();
 }
 
 Session::~Session() {
     Quit();
-    if (!temporaryFolder.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(temporaryFolder, ignored);
-    }
 }
 
 void Session::Start() {

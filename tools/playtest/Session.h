@@ -2,7 +2,25 @@
 
 #include "engine/scene/World.h"
 
+#include <optional>
+
 namespace Playtest {
+
+/// A new, empty folder in the system's temporary one, for saves that a run makes and throws away. It goes, with
+/// whatever is in it, when this does.
+class ScratchFolder {
+public:
+    /// `purpose` becomes part of the folder's name, so that one left behind by a crash tells what made it.
+    explicit ScratchFolder(std::string_view purpose);
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder();
+
+    const std::filesystem::path& Path() const { return path; }
+
+private:
+    std::filesystem::path path;
+};
 
 /// The real game with its shipped content, on a virtual clock and without a window. Unless a data folder is given it
 /// keeps its save in a temporary one, which goes with the session.
@@ -40,7 +58,7 @@ private:
 
     engine::Environment environment;
     engine::VirtualClock clock;
-    std::filesystem::path temporaryFolder;
+    std::optional<ScratchFolder> scratch;
     std::unique_ptr<engine::World> world;
 };
 
