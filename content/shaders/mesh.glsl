@@ -1,15 +1,28 @@
 // Meshes. Light and haze are worked out at the vertices, so that a pixel costs at most a picture and a shadow.
+// A FACETED mesh takes each face's light from its last corner; its haze and the fading of its shadows still come
+// from every corner, since they change along a face.
+
+#ifdef FACETED
+#define FACE flat
+#else
+#define FACE
+#endif
 
 #ifndef DEPTH
-VARYING vec4 shadedColor;
+FACE VARYING vec4 shadedColor;
 #endif
 #ifdef SHADOWED
-VARYING vec3 sunColor;
+FACE VARYING vec3 sunColor;
 VARYING vec3 shadowPoint;
 #endif
-#if defined(TEXTURED) || defined(DISSOLVING)
+#if defined(TEXTURED) || defined(DISSOLVING) || defined(FACETED)
 VARYING vec3 addedColor;
+#endif
+#if defined(TEXTURED) || defined(DISSOLVING)
 VARYING vec2 picturePoint;
+#endif
+#ifdef FACETED
+VARYING vec2 fading;  // what the haze leaves of the surface, and the strength of the shadows
 #endif
 
 #ifdef VERTEX
@@ -32,7 +45,11 @@ void main() {
 #else
     gl_Position = worldToClip * vec4(point, 1.0);
     float hazy = HazeAt(point);
+#ifdef FACETED
+    vec3 surface = color.rgb * tint.rgb;
+#else
     vec3 surface = color.rgb * tint.rgb * (1.0 - hazy);
+#endif
     vec3 added = glow.rgb * (1.0 - hazy);
 
 #ifdef UNLIT
@@ -49,7 +66,14 @@ void main() {
     shadedColor = vec4(surface * AmbientOn(facing) + sun, glow.a);
 #endif
 
-#ifdef SHADOWED
+#ifdef FACETED
+    fading = vec2(1.0 - hazy, 0.0);
+#endif
+#if defined(SHADOWED) && defined(FACETED)
+    sunColor = sun;
+    fading.y = ShadowStrength(point);
+    shadowPoint = ShadowPoint(point, facing);
+#elif defined(SHADOWED)
     sunColor = sun * ShadowStrength(point);
     shadedColor.rgb -= sunColor;
     shadowPoint = ShadowPoint(point, facing);
@@ -60,6 +84,8 @@ void main() {
 #elif defined(TEXTURED)
     addedColor = added;
     picturePoint = uv * mapping.z + mapping.xy;
+#elif defined(FACETED)
+    addedColor = added;
 #else
     shadedColor.rgb += added;
 #endif
@@ -90,8 +116,13 @@ float Sharpening(vec2 point) {
 
 void main() {
     pixel = shadedColor;
-#ifdef SHADOWED
+#if defined(SHADOWED) && defined(FACETED)
+    pixel.rgb += sunColor * (fading.y * (texture(shadowMap, shadowPoint) - 1.0));
+#elif defined(SHADOWED)
     pixel.rgb += sunColor * texture(shadowMap, shadowPoint);
+#endif
+#ifdef FACETED
+    pixel.rgb *= fading.x;
 #endif
 #if defined(DISSOLVING)
     float left = texture(noise, picturePoint).r - shadedColor.a * shadedColor.a;
@@ -100,6 +131,8 @@ void main() {
     pixel.rgb += Ember * max(1.0 - left * 14.0, 0.0) + addedColor;
 #elif defined(TEXTURED)
     pixel = pixel * texture(picture, picturePoint, Sharpening(picturePoint)) + vec4(addedColor, 0.0);
+#elif defined(FACETED)
+    pixel.rgb += addedColor;
 #endif
 }
 

@@ -54,6 +54,7 @@ Terrain:
     const auto near = TakeScreenshot(GetWorld());
     const DrawStats nearStats = renderer.Stats();
     EXPECT_LT(nearStats.drawCalls, 40);
+    EXPECT_LT(nearStats.vertices, nearStats.triangles * 3 / 2) << "neighbouring faces share their corners";
     EXPECT_GT(near->Pixel(near->Width() / 2, near->Height() - 1).g, 100) << "the ground is painted";
 
     camera.GetTransform().SetPosition({0, 3000, -3000});

@@ -33,6 +33,10 @@ public:
     Ref<Mesh> Caster;
     bool IsCastByAnother = false;
 
+    /// Each triangle is lit as one flat face from its normal and colour at its last corner, and the other corners
+    /// give only their place and picture point, so that neighbouring faces can share them.
+    bool IsFaceted = false;
+
     /// Finer meshes in this one's space that together cover it. They are drawn in its place, each as its distance
     /// deserves, wherever one of them would be drawn fine, so that a wide surface far away takes one draw call.
     std::vector<Ref<Mesh>> Parts;

@@ -104,13 +104,15 @@ Mesh* Terrain::MakeGround(int pieces) {
     std::vector<Shaped> shaped(wanted.size());
     for (size_t index = 0; index < wanted.size(); ++index) {
         shaped[index].vertices.reserve(CornersOf(wanted[index]));
-        shaped[index].indices.reserve(CornersOf(wanted[index]));
+        shaped[index].indices.reserve(3 * TrianglesOf(wanted[index]));
     }
     ForEachSideBySide(wanted.size(), MostPainters, [&](size_t index) { ShapePiece(wanted[index], shaped[index]); });
     size_t made = 0;
     return MakeBranch(0, 0, pieces, [&](const Piece&) {
         Shaped& piece = shaped[made++];
-        return meshes.emplace_back(std::make_unique<Mesh>(std::move(piece.vertices), std::move(piece.indices))).get();
+        Mesh& mesh = *meshes.emplace_back(std::make_unique<Mesh>(std::move(piece.vertices), std::move(piece.indices)));
+        mesh.IsFaceted = true;
+        return &mesh;
     });
 }
 
@@ -176,8 +178,15 @@ std::pair<std::vector<int>, std::vector<int>> Terrain::SamplesOf(const Piece& pi
 size_t Terrain::CornersOf(const Piece& piece) const {
     const auto [columns, rows] = SamplesOf(piece);
     const size_t across = columns.size() - 1, along = rows.size() - 1;
-    // Two triangles a cell, and two a skirt along each edge of the four sides.
-    return 3 * (2 * across * along + 4 * (across + along));
+    // Two corners a sample, and two more for each skirt along the edges of the four sides.
+    return 2 * (across + 1) * (along + 1) + 4 * (across + along);
+}
+
+size_t Terrain::TrianglesOf(const Piece& piece) const {
+    const auto [columns, rows] = SamplesOf(piece);
+    const size_t across = columns.size() - 1, along = rows.size() - 1;
+    // Two a cell, and two a skirt along each edge of the four sides.
+    return 2 * across * along + 4 * (across + along);
 }
 
 void Terrain::ShapePiece(const Piece& piece, Shaped& shaped) const {
@@ -185,44 +194,63 @@ void Terrain::ShapePiece(const Piece& piece, Shaped& shaped) const {
     const int step = piece.step;
 
     // The pieces are children of the terrain, which stands at its own place; the field is in world space. Each
-    // triangle has its own corners and faces one way, for the faceted look of the rest of the world.
+    // triangle faces one way, for the faceted look of the rest of the world: its light is read from its last corner
+    // alone (see Mesh::IsFaceted), so neighbours share their other corners, and each sample has two copies, one for
+    // the last corner of each of the two triangles whose last corner it is.
     const Vec3 offset = meshOffset;
     const Rect area = field.Area();
     std::vector<Vertex>& vertices = shaped.vertices;
     std::vector<std::uint32_t>& indices = shaped.indices;
-    const auto addTriangle = [&](std::array<Vec3, 3> corners) {
-        const Vec3 normal = Normalized(glm::cross(corners[1] - corners[0], corners[2] - corners[0]));
-        for (const Vec3& corner : corners) {
-            indices.push_back(static_cast<std::uint32_t>(vertices.size()));
-            vertices.push_back({corner - offset, normal, (OnMap(corner) - area.min) / area.size, {}});
-        }
+    const auto add = [&](Vec3 point, Vec3 normal) {
+        vertices.push_back({point - offset, normal, (OnMap(point) - area.min) / area.size, {}});
+        return static_cast<std::uint32_t>(vertices.size() - 1);
     };
-    // A skirt hangs from each border edge, so that no gap opens where a piece meets a coarser neighbour.
+    const auto faceOf = [](Vec3 a, Vec3 b, Vec3 c) { return Normalized(glm::cross(b - a, c - a)); };
+    const size_t across = columns.size(), along = rows.size();
+    const auto sample = [&](size_t column, size_t row) { return field.Point(columns[column], rows[row]); };
+    // First the copies that lead the first triangle of the cell to their north-east, then the others.
+    std::vector<std::uint32_t> leading(across * along), trailing(across * along);
+    for (size_t row = 0; row < along; ++row)
+        for (size_t column = 0; column < across; ++column) {
+            const Vec3 point = sample(column, row);
+            const bool leads = column + 1 < across && row + 1 < along;
+            leading[row * across + column] =
+                add(point, leads ? faceOf(point, sample(column, row + 1), sample(column + 1, row)) : Vec3(0, 1, 0));
+            if (column > 0 && row > 0)
+                trailing[row * across + column] =
+                    add(point, faceOf(sample(column, row - 1), sample(column - 1, row), point));
+        }
+    for (size_t row = 0; row + 1 < along; ++row)
+        for (size_t column = 0; column + 1 < across; ++column) {
+            const std::uint32_t southWest = leading[row * across + column];
+            const std::uint32_t southEast = leading[row * across + column + 1];
+            const std::uint32_t northWest = leading[(row + 1) * across + column];
+            const std::uint32_t northEast = trailing[(row + 1) * across + column + 1];
+            // Split as the height field splits its cells, from (column + 1, row) to (column, row + 1); the first
+            // triangle is turned so that its south-west corner comes last.
+            indices.insert(indices.end(), {northWest, southEast, southWest, southEast, northWest, northEast});
+        }
+
+    // A skirt hangs from each border edge, so that no gap opens where a piece meets a coarser neighbour. Its two
+    // triangles end at its two lower corners.
     const float skirt = field.spacing * static_cast<float>(step);
-    const auto addSkirt = [&](Vec3 from, Vec3 to) {
+    const auto addSkirt = [&](size_t fromColumn, size_t fromRow, size_t toColumn, size_t toRow) {
+        const Vec3 from = sample(fromColumn, fromRow), to = sample(toColumn, toRow);
         const Vec3 drop(0, -skirt, 0);
-        addTriangle({from, to, from + drop});
-        addTriangle({to, to + drop, from + drop});
+        const Vec3 normal = faceOf(from, to, from + drop);
+        const std::uint32_t top = leading[fromRow * across + fromColumn], end = leading[toRow * across + toColumn];
+        const std::uint32_t fromBottom = add(from + drop, normal), toBottom = add(to + drop, normal);
+        indices.insert(indices.end(), {top, end, fromBottom, fromBottom, end, toBottom});
     };
     // Each faces outwards, which is the side that shows where the neighbour's edge lies lower.
-    for (size_t index = 0; index + 1 < columns.size(); ++index) {
-        addSkirt(field.Point(columns[index], rows.front()), field.Point(columns[index + 1], rows.front()));
-        addSkirt(field.Point(columns[index + 1], rows.back()), field.Point(columns[index], rows.back()));
+    for (size_t index = 0; index + 1 < across; ++index) {
+        addSkirt(index, 0, index + 1, 0);
+        addSkirt(index + 1, along - 1, index, along - 1);
     }
-    for (size_t index = 0; index + 1 < rows.size(); ++index) {
-        addSkirt(field.Point(columns.front(), rows[index + 1]), field.Point(columns.front(), rows[index]));
-        addSkirt(field.Point(columns.back(), rows[index]), field.Point(columns.back(), rows[index + 1]));
+    for (size_t index = 0; index + 1 < along; ++index) {
+        addSkirt(0, index + 1, 0, index);
+        addSkirt(across - 1, index, across - 1, index + 1);
     }
-    for (size_t row = 0; row + 1 < rows.size(); ++row)
-        for (size_t column = 0; column + 1 < columns.size(); ++column) {
-            const Vec3 southWest = field.Point(columns[column], rows[row]);
-            const Vec3 southEast = field.Point(columns[column + 1], rows[row]);
-            const Vec3 northWest = field.Point(columns[column], rows[row + 1]);
-            const Vec3 northEast = field.Point(columns[column + 1], rows[row + 1]);
-            // Split as the height field splits its cells, from (column + 1, row) to (column, row + 1).
-            addTriangle({southWest, northWest, southEast});
-            addTriangle({southEast, northWest, northEast});
-        }
 }
 
 }

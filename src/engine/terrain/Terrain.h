@@ -70,6 +70,7 @@ private:
     /// The columns and rows of the field that a piece samples.
     std::pair<std::vector<int>, std::vector<int>> SamplesOf(const Piece& piece) const;
     size_t CornersOf(const Piece& piece) const;
+    size_t TrianglesOf(const Piece& piece) const;
     /// Fills in a piece's corners and triangles; works on any thread.
     void ShapePiece(const Piece& piece, Shaped& shaped) const;
 

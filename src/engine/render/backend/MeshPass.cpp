@@ -9,10 +9,19 @@ namespace engine {
 
 namespace {
 
-/// The forms of shaders/mesh.glsl. The first four are chosen by the sum of `Textured` and `Shadowed`.
-enum Variant { Plain, Textured, Shadowed, Dissolving = 4, Unlit };
-constexpr std::array VariantSwitches{
-    "", "TEXTURED", "SHADOWED", "TEXTURED SHADOWED", "DISSOLVING SHADOWED", "TEXTURED UNLIT"};
+/// The forms of shaders/mesh.glsl. The first four are chosen by the sum of `Textured` and `Shadowed`, and `Faceted`
+/// adds to them for a faceted mesh.
+enum Variant { Plain, Textured, Shadowed, Dissolving = 4, Unlit, Faceted };
+constexpr std::array VariantSwitches{"",
+                                     "TEXTURED",
+                                     "SHADOWED",
+                                     "TEXTURED SHADOWED",
+                                     "DISSOLVING SHADOWED",
+                                     "TEXTURED UNLIT",
+                                     "FACETED",
+                                     "TEXTURED FACETED",
+                                     "SHADOWED FACETED",
+                                     "TEXTURED SHADOWED FACETED"};
 
 /// A mesh turns coarse at this distance plus so many of its radii, and is too small to see at so many radii.
 constexpr float CoarseDistance = 40;
@@ -203,6 +212,8 @@ void MeshPass::AddVisible(const View& view, const Item& item, const Mesh& mesh, 
         variant = Dissolving;
     else if (material.shader == Shader::Unlit || IsBlended(material))
         variant = Unlit;
+    else if (mesh.IsFaceted)
+        variant += Faceted;
 
     const bool joins = MeshBatches::Joinable(mesh) && variant != Dissolving;
     const MeshBatches::Style style{&programs[variant], picture, &mesh, material.twoSided, joins};
