@@ -15,6 +15,7 @@
 #include "flow/startup/Initialization.h"
 
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -74,6 +75,13 @@ double MemoryMb(std::string_view field) {
 /// Starts the peak of resident memory again from what is resident now.
 void ResetMemoryPeak() {
     std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+/// The processor time that this thread, or the whole process, has taken, in ms.
+double ProcessorMs(clockid_t clock) {
+    timespec spent{};
+    clock_gettime(clock, &spent);
+    return static_cast<double>(spent.tv_sec) * 1e3 + static_cast<double>(spent.tv_nsec) / 1e6;
 }
 
 double Percentile(std::vector<double> values, double fraction) {
@@ -325,6 +333,8 @@ private:
         std::vector<double> times;
         int drawCalls = 0;
         DrawStats sums;
+        const double mainStart = ProcessorMs(CLOCK_THREAD_CPUTIME_ID);
+        const double allStart = ProcessorMs(CLOCK_PROCESS_CPUTIME_ID);
         for (int frame = 0; frame < frames; ++frame) {
             const auto start = Stopwatch::now();
             Frame(true);
@@ -334,6 +344,9 @@ private:
             sums.triangles += stats.triangles, sums.vertices += stats.vertices;
             sums.shadowTriangles += stats.shadowTriangles, sums.shadowVertices += stats.shadowVertices;
         }
+        // The driver's other threads fill in the pixels while this one shapes the triangles and waits for them.
+        const double mainMs = (ProcessorMs(CLOCK_THREAD_CPUTIME_ID) - mainStart) / std::max(frames, 1);
+        const double othersMs = (ProcessorMs(CLOCK_PROCESS_CPUTIME_ID) - allStart) / std::max(frames, 1) - mainMs;
         figures["draw_ms_median"] = Rounded(Percentile(times, 0.5));
         figures["draw_ms_p99"] = Rounded(Percentile(times, 0.99));
         figures["draw_calls"] = drawCalls;
@@ -342,6 +355,9 @@ private:
             session->Screenshot(choice.picture);
         table.push_back({"draw_ms_median", fmt::format("{} vehicles, slowest frame {:.1f} ms", Living(),
                                                        *std::ranges::max_element(times))});
+        table.push_back(
+            {"draw_ms_p99",
+             fmt::format("processor time a frame: {:.1f} ms on the main thread, {:.1f} on others", mainMs, othersMs)});
         // Counts that the machine's load does not sway, as means of a frame.
         const auto mean = [&](int sum) { return sum / std::max(frames, 1); };
         table.push_back({"draw_calls", fmt::format("{} triangles and {} vertices, of them {} and {} in the shadows",
