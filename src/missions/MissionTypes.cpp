@@ -24,6 +24,7 @@
 #include "missions/hud/ConvoyUI.h"
 #include "missions/hud/GameRadar.h"
 #include "missions/hud/HudObjective.h"
+#include "missions/hud/KeptClearOfMarkers.h"
 #include "missions/hud/MissionObjectiveUI.h"
 #include "missions/hud/MissionTimeSliderUI.h"
 #include "missions/hud/ObjectiveIcon.h"
@@ -75,6 +76,7 @@ void RegisterMissionTypes(engine::TypeRegistry& types) {
     types.Add<MissionBriefing, CanPlayMission, CanPlaySpecialMission, MissionDescriptions>();
     types.Add<ControlsUI, ControlPicker, CameraSensitivity, AudioSequencePlayer, Targetting>();
     types.Add<MissionObjectiveUI, MissionTimeSliderUI, Taldorin::Hud::HudObjective, Taldorin::Hud::ObjectiveIcon>();
+    types.Add<Taldorin::Hud::KeptClearOfMarkers>();
     types.Add<Radar, GameRadar, Taldorin::UI::Status, BossSliderUI, ConvoyUI, PickupMessage>();
     types.Add<SpecialPowers, SpecialPowerNotification, SpecialTurretFireButton, BoostButton, PowerUpsEvent>();
     types.Add<TempFireButtonFix, ShootingTutorial>();

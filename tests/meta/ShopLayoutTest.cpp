@@ -1,4 +1,5 @@
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Box.h"
 #include "flow/groups/UISwitchMenu.h"
 #include "flow/menus/MenuManager.h"
 #include "support/LayoutTest.h"
@@ -23,6 +24,18 @@ TEST_P(ShopLayoutTest, EveryPageOfTheShopFits) {
         RunSeconds(0.2);
         ExpectNothingClipped(fmt::format("shop page {}", page));
         ExpectThumbSizedButtons(fmt::format("shop page {}", page));
+        // Each page gathers its cards in the middle, as the first does.
+        SceneObject& shown = *pages->GetOwner().Children().at(static_cast<size_t>(page));
+        float left = 1e9f;
+        float right = -1e9f;
+        for (const SceneObject* card : shown.Children())
+            if (card->IsActive()) {
+                const Rect rect = Box::Around(*card)->ScreenRect();
+                left = std::min(left, rect.min.x);
+                right = std::max(right, rect.Max().x);
+            }
+        const Rect room = Box::Around(shown)->ScreenRect();
+        EXPECT_NEAR((left + right) / 2, room.min.x + room.size.x / 2, 1) << "shop page " << page;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "combat/cameras/GameCamera.h"
 #include "combat/damage/Health.h"
 #include "core/events/EventManager.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
@@ -205,6 +206,28 @@ TEST_F(HudTest, AMarkerAtTheEdgeKeepsItsDistanceOffTheObjectives) {
         post.Destroy();
         RunFrames();
     }
+}
+
+TEST_F(HudTest, AMarkerAtTheEdgeKeepsOffALessonsCard) {
+    SceneObject& lesson = Build("{name: Lesson, from: Tutorial/Steering}");
+    const Ref<SceneObject> card = lesson.FindChild("Drive");
+    card->SetActive(true);
+    // A point above the screen's top would sit at the top edge's middle, over the card.
+    const Vec3 above = Camera::Main(GetWorld())->ViewportToWorld({0.5f, 1.6f, 50});
+    Build(fmt::format("{{name: Post, position: [{}, {}, {}], ObjectiveIcon: {{UIIconTemplate: /Hud/Marker}}}}", above.x,
+                      above.y, above.z));
+    RunFrames(2);
+    auto& icon = *GetWorld().Find<Taldorin::Hud::ObjectiveIcon>();
+    const Rect shown = *HudObjective::ShownArea(*card);
+    const Rect text = icon.CurrentText()->GetBox().ScreenRect();
+    const Rect meet = text.Intersection(shown);
+    EXPECT_TRUE(meet.size.x <= 0 || meet.size.y <= 0) << "the distance lies over the lesson's card";
+    EXPECT_FALSE(shown.Contains(Vec2(icon.Icon()->GetTransform().Position()))) << "the marker lies over the card";
+
+    lesson.Destroy();
+    RunFrames(2);
+    const Vec2 placed = Vec2(icon.Icon()->GetTransform().Position());
+    EXPECT_NEAR(placed.x, GetWorld().Get<Screen>().Size().x / 2, 2) << "with the lesson gone it keeps to its point";
 }
 
 TEST_F(HudTest, DistancesRoundHalvesToTheEvenMetre) {

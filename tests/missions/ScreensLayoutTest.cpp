@@ -9,6 +9,7 @@
 #include "flow/menus/MenuManager.h"
 #include "missions/MissionBriefing.h"
 #include "missions/ending/DifficultyFinished.h"
+#include "missions/hud/ObjectiveIcon.h"
 #include "missions/screens/MissionFinishUI.h"
 #include "missions/tutorial/TutorialUI.h"
 #include "support/LayoutTest.h"
@@ -160,6 +161,21 @@ TEST_P(ScreensLayoutTest, EveryPageOfTheLessonsFitsOverTheHud) {
         }
         pages.Destroy();
         RunFrames();
+    }
+}
+
+TEST_P(ScreensLayoutTest, WordsSetBesideANumberReadInTheScreensLanguage) {
+    LoadScene("Essentials");
+    Build("{name: Post, position: [0, 0, -200], ObjectiveIcon: {UIIconTemplate: /Hud/Marker}}");
+    RunFrames(2);
+    const Ref<Label> distance = GetWorld().Find<Taldorin::Hud::ObjectiveIcon>()->CurrentText();
+    ASSERT_TRUE(distance);
+    // A card's day is its term, a space and the number; a marker's distance the number, a space and its unit.
+    for (const std::string& text : {Translate("Daily Rewards/Day Button") + " 1", distance->Text()}) {
+        const bool latin = std::ranges::any_of(text, [](char letter) { return std::isalpha(letter) != 0; });
+        EXPECT_EQ(latin, GetParam().language == "en") << '"' << text << '"';
+        // An ordinal's mark that waits for a measure word after the number, as in "第 1".
+        EXPECT_FALSE(text.starts_with("第")) << '"' << text << '"';
     }
 }
 

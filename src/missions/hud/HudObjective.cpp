@@ -188,6 +188,15 @@ void HudObjective::RemoveIcon(ObjectiveIcon& marker) {
     std::erase(icons, Ref<ObjectiveIcon>(&marker));
 }
 
+void HudObjective::AddKeepClear(Box& area) {
+    if (std::ranges::find(addedKeepClear, Ref<Box>(&area)) == addedKeepClear.end())
+        addedKeepClear.push_back(&area);
+}
+
+void HudObjective::RemoveKeepClear(Box& area) {
+    std::erase(addedKeepClear, Ref<Box>(&area));
+}
+
 void HudObjective::OnLateFrame() {
     const Ref<engine::Camera> camera = Camera ? Camera : Camera::Main(GetWorld());
     if (!camera)
@@ -201,10 +210,12 @@ void HudObjective::OnLateFrame() {
     const float scale = canvas ? canvas->GetTransform().LocalScale().x : 1;
     const Vec2 screen = GetWorld().Get<Screen>().Size();
     keptClear.clear();
-    for (const Ref<Box>& box : KeepClear)
-        if (box && box->GetOwner().IsActive())
-            if (const std::optional<Rect> shown = ShownArea(box->GetOwner()))
-                keptClear.push_back(*shown);
+    std::erase_if(addedKeepClear, [](const Ref<Box>& box) { return !box; });
+    for (const std::vector<Ref<Box>>* areas : {&KeepClear, &addedKeepClear})
+        for (const Ref<Box>& box : *areas)
+            if (box && box->GetOwner().IsActive())
+                if (const std::optional<Rect> shown = ShownArea(box->GetOwner()))
+                    keptClear.push_back(*shown);
     for (size_t index = 0; index < icons.size(); ++index) {
         ObjectiveIcon& icon = *icons[index];
         if (const Ref<SceneObject> screenIcon = icon.Icon())
@@ -255,7 +266,7 @@ void HudObjective::Place(ObjectiveIcon& icon, const engine::Camera& camera, Vec2
         icon.SetArrowActive(true);
     }
     icon.SetTextAlignment(alignment);
-    icon.SetUnit(UnitType, glm::length(toTarget) * UnitScale);
+    icon.SetUnit(UnitType.Text(), glm::length(toTarget) * UnitScale);
     if (atEdge)
         point = OutsideOf(point, Footprint(icon, margin, scale), keptClear, screen, margin);
     screenIcon->GetTransform().SetPosition({point.x, point.y, 0});

@@ -2,6 +2,7 @@
 
 #include "engine/math/Rect.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/text/Terms.h"
 
 #include <optional>
 
@@ -24,7 +25,8 @@ class ObjectiveIcon;
 class HudObjective : public engine::Component {
 public:
     float UnitScale = 1;
-    std::string UnitType = "M";
+    /// The unit written after a marker's distance, in the language of the run.
+    engine::Term UnitType{"Hud/Metres"};
     /// The margin from the screen's edges, in canvas units.
     engine::Vec2 Offset{40, 40};
     engine::Ref<engine::Camera> Camera;
@@ -40,6 +42,10 @@ public:
     void RegisterIcon(ObjectiveIcon& icon);
     void RemoveIcon(ObjectiveIcon& icon);
     const std::vector<engine::Ref<ObjectiveIcon>>& Icons() const { return icons; }
+
+    /// Keeps icons at the edge off an area of another scene as well, such as a lesson's card, until it is removed.
+    void AddKeepClear(engine::Box& area);
+    void RemoveKeepClear(engine::Box& area);
 
     /// The angle of a screen point seen from the middle of the screen, and the edge that it points to.
     static float AngleOf(engine::Vec2 point, engine::Vec2 screen);
@@ -68,6 +74,7 @@ private:
 
     static inline engine::Ref<HudObjective> instance;
     std::vector<engine::Ref<ObjectiveIcon>> icons;
+    std::vector<engine::Ref<engine::Box>> addedKeepClear;
     std::vector<engine::Rect> keptClear;
 };
 
