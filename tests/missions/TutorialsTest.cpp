@@ -1,7 +1,9 @@
 #include "core/events/EventManager.h"
 #include "core/storage/SecurePlayerPrefs.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "flow/account/Account.h"
+#include "flow/menus/MenuManager.h"
 #include "missions/hud/Targetting.h"
 #include "missions/tutorial/GUIInputController.h"
 #include "missions/tutorial/ShootingTutorial.h"
@@ -10,6 +12,7 @@
 #include "support/WorldTest.h"
 
 using namespace engine;
+using Taldorin::UI::MenuManager;
 
 namespace {
 
@@ -89,6 +92,29 @@ TEST_F(TutorialsTest, AMenuOverlayOpensItselfTheFirstTimeOnlyAndNamesShareTheirM
     SceneObject& second = Build(overlay);
     second.SetActive(true);
     EXPECT_FALSE(second.Find<Taldorin::UI::TutorialUI>()->Active()) << "one of the same name has been seen";
+}
+
+TEST_F(TutorialsTest, EscapeClosesAMenusHelpFirstAndThenTheMenu) {
+    LoadScene("GUI");
+    MenuManager& menus = *MenuManager::Instance();
+    RunSeconds(2);
+    menus.CloseAllMenus(true);
+    menus.OpenMenu("Missions", true, true);
+    RunSeconds(0.5);
+    const auto help = GetWorld().FindByName("Menu/Missions")->Find<Taldorin::UI::TutorialUI>();
+    ASSERT_TRUE(help->Active()) << "the campaign's help opens by itself the first time";
+    Input& keys = GetWorld().Get<Input>();
+    const auto escape = [&] {
+        keys.KeyDown(Key::Escape);
+        RunFrames();
+        keys.KeyUp(Key::Escape);
+        RunSeconds(0.5);
+    };
+    escape();
+    EXPECT_FALSE(help->Active());
+    EXPECT_EQ(menus.CurrentMenuName(), "Missions") << "the help goes, its menu stays";
+    escape();
+    EXPECT_NE(menus.CurrentMenuName(), "Missions");
 }
 
 TEST_F(TutorialsTest, WithAutoAimOffTheAimingPageEndsWhenTheCrosshairLocksOn) {

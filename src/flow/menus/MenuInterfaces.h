@@ -30,6 +30,16 @@ protected:
     ~IMenuClose() = default;
 };
 
+/// A part of a menu that Escape closes before the menu itself, such as a help overlay over it.
+class IMenuBack {
+public:
+    /// Whether it was open, and has closed.
+    virtual bool CloseOnBack() = 0;
+
+protected:
+    ~IMenuBack() = default;
+};
+
 /// Something that animates a menu as it opens, is covered or closes, and that reports when it has ended.
 class IMenuEffect {
 public:

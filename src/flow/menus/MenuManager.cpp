@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Box.h"
+#include "flow/menus/MenuInterfaces.h"
 #include "flow/menus/MessageMenu.h"
 
 using namespace engine;
@@ -257,8 +258,18 @@ void MenuManager::OpenQueuedMenus(std::string_view sceneName) {
 }
 
 void MenuManager::OnFrame() {
-    if (GetWorld().Get<Input>().WentUp(CloseCurrentMenuKey))
+    if (GetWorld().Get<Input>().WentUp(CloseCurrentMenuKey) && !ClosePartOfCurrentMenu())
         CloseCurrentMenu(false);
+}
+
+bool MenuManager::ClosePartOfCurrentMenu() {
+    const MenuInfo* current = currentMenu();
+    if (!current || !current->MenuRect)
+        return false;
+    for (const Ref<Component>& component : current->MenuRect->GetOwner().FindAllInChildren<Component>())
+        if (auto* part = dynamic_cast<IMenuBack*>(component.Get()); part && component && part->CloseOnBack())
+            return true;
+    return false;
 }
 
 void MenuManager::OnFocusChanged(bool /*focused*/) {

@@ -54,6 +54,13 @@ void TutorialUI::ShowTutorial(bool show) {
     active = show;
 }
 
+bool TutorialUI::CloseOnBack() {
+    if (!active)
+        return false;
+    ShowTutorial(false);
+    return true;
+}
+
 void TutorialUI::ShowControls(bool show) {
     // The arrows and the close button belong to the overlay, not to the menu under it: they go with the pages.
     if (NextButton)

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "flow/groups/UISwitchMenu.h"
+#include "flow/menus/MenuInterfaces.h"
 
 namespace Taldorin::UI {
 
 /// A help overlay of a menu, in pages: it opens by itself the first time its menu is shown, which the save
-/// remembers by the overlay's name, and the menu's help button opens it again.
-class TutorialUI : public UISwitchMenu {
+/// remembers by the overlay's name, and the menu's help button opens it again. Escape closes it, not its menu.
+class TutorialUI : public UISwitchMenu, public IMenuBack {
 public:
     std::vector<engine::Ref<UIButton>> CancelButtons;
 
@@ -19,6 +20,7 @@ public:
     void Next() override;
     void Previous() override;
     virtual void OnClick() { ShowTutorial(false); }
+    bool CloseOnBack() override;
 
     /// Where the save keeps whether the overlay has been shown.
     std::string SavedKey() const;
