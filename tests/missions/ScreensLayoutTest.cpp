@@ -170,8 +170,11 @@ TEST_P(ScreensLayoutTest, WordsSetBesideANumberReadInTheScreensLanguage) {
     RunFrames(2);
     const Ref<Label> distance = GetWorld().Find<Taldorin::Hud::ObjectiveIcon>()->CurrentText();
     ASSERT_TRUE(distance);
-    // A card's day is its term, a space and the number; a marker's distance the number, a space and its unit.
-    for (const std::string& text : {Translate("Daily Rewards/Day Button") + " 1", distance->Text()}) {
+    // A card's day is its term, a space and the number; a marker's distance the number, a space and its unit; the
+    // garage's page count its term, a space, the page and the count; a special gun's times the number, a space and
+    // the unit.
+    for (const std::string& text : {Translate("Daily Rewards/Day Button") + " 1", distance->Text(),
+                                    Translate("Garage/Page") + " 1/2", "10 " + Translate("Garage/Seconds")}) {
         const bool latin = std::ranges::any_of(text, [](char letter) { return std::isalpha(letter) != 0; });
         EXPECT_EQ(latin, GetParam().language == "en") << '"' << text << '"';
         // An ordinal's mark that waits for a measure word after the number, as in "第 1".

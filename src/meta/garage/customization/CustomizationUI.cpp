@@ -11,6 +11,7 @@
 #include "engine/ui/Box.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/Label.h"
+#include "engine/ui/text/Terms.h"
 #include "flow/account/Account.h"
 #include "flow/buttons/UIButton.h"
 #include "meta/garage/GarageMenu.h"
@@ -20,6 +21,13 @@ using namespace engine;
 using Taldorin::Utility::UtilityFunctions;
 
 namespace Taldorin::Customization {
+
+namespace {
+
+/// Written before the page's number and the count of pages.
+constexpr const char* PageTerm = "Garage/Page";
+
+}
 
 void CustomizationUI::Describe(TypeBuilder<CustomizationUI>& type) {
     type.Field("PageCountText", &CustomizationUI::PageCountText);
@@ -120,7 +128,7 @@ int CustomizationUI::CalcMaxPages() const {
 
 void CustomizationUI::SetPageText() {
     if (PageCountText)
-        PageCountText->SetText("PAGE " + std::to_string(_currentPageIndex + 1) + "/" +
+        PageCountText->SetText(Translate(PageTerm) + " " + std::to_string(_currentPageIndex + 1) + "/" +
                                std::to_string(CalcMaxPages() + 1));
 }
 

@@ -5,11 +5,19 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/Label.h"
+#include "engine/ui/text/Terms.h"
 #include "meta/garage/GarageMenu.h"
 
 using namespace engine;
 
 namespace Taldorin::Customization {
+
+namespace {
+
+/// Written after a number of seconds.
+constexpr const char* SecondsTerm = "Garage/Seconds";
+
+}
 
 void WeaponsUI::Describe(TypeBuilder<WeaponsUI>& type) {
     type.Base<CustomizationUI>();
@@ -72,9 +80,9 @@ void WeaponsUI::SetWeaponStats(const SpecialGun& gun) {
     if (DescriptionText)
         DescriptionText->SetTerm(gun.Description);
     if (DurationText)
-        DurationText->SetText(std::to_string(gun.Duration) + " sec");
+        DurationText->SetText(std::to_string(gun.Duration) + " " + Translate(SecondsTerm));
     if (CoolDown)
-        CoolDown->SetText(std::to_string(gun.CoolDown) + " sec");
+        CoolDown->SetText(std::to_string(gun.CoolDown) + " " + Translate(SecondsTerm));
     StopTweens(_tweens);
     for (const auto& [bar, value] : {std::pair{Damage, gun.DamageUI}, std::pair{FireRate, gun.FireRateUI}})
         if (bar)
