@@ -2,11 +2,13 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/Social.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/text/Label.h"
+#include "flow/menus/MenuManager.h"
 #include "services/ads/VideoAdButton.h"
 #include "services/publisher/HX_BgmManager.h"
 #include "services/publisher/HX_MusicSetting.h"
@@ -221,6 +223,24 @@ TEST_F(PublisherTest, TheRatePromptComesAfterThreeWinsClosesOnEscapeAndNeverAfte
     Restart();
     Build(prompt);
     EXPECT_FALSE(GetWorld().FindByName("Prompt"));
+}
+
+TEST_F(PublisherTest, EscapeClosesTheRatePromptAloneAndNotTheMenuUnderIt) {
+    Saved().SetInt("AskToRate", 3);
+    LoadScene("GUI");
+    RunSeconds(2);
+    Taldorin::UI::MenuManager& menus = *Taldorin::UI::MenuManager::Instance();
+    const std::string under = menus.CurrentMenuName();
+    ASSERT_NE(under, "Main") << "the daily rewards open at the start, under the prompt";
+    const Ref<SceneObject> prompt = GetWorld().FindByName("RatePrompt/Screen");
+    ASSERT_TRUE(prompt && prompt->IsActive());
+    Input& keys = GetWorld().Get<Input>();
+    keys.KeyDown(Key::Escape);
+    RunFrames();
+    keys.KeyUp(Key::Escape);
+    RunFrames();
+    EXPECT_FALSE(prompt->IsActive());
+    EXPECT_EQ(menus.CurrentMenuName(), under);
 }
 
 TEST_F(PublisherTest, TheLeaderboardShowsEachVehiclesBestRunAndTheKillMarksReached) {

@@ -262,14 +262,28 @@ void MenuManager::OnFrame() {
         CloseCurrentMenu(false);
 }
 
+bool MenuManager::InAMenu(const SceneObject& object) const {
+    for (const Transform* at = &object.GetTransform(); at; at = at->Parent().Get())
+        if (std::ranges::any_of(Menus, [&](const MenuInfo& menu) {
+                return menu.MenuRect && &menu.MenuRect->GetOwner() == &at->GetOwner();
+            }))
+            return true;
+    return false;
+}
+
 bool MenuManager::ClosePartOfCurrentMenu() {
+    const auto closes = [](const Ref<Component>& component) {
+        auto* part = dynamic_cast<IMenuBack*>(component.Get());
+        return part && component && part->CloseOnBack();
+    };
+    // What stands over every menu, such as a prompt, goes first; then an open part of the current menu.
+    for (const Ref<Component>& component : GetWorld().FindAll<Component>())
+        if (component && !InAMenu(component->GetOwner()) && closes(component))
+            return true;
     const MenuInfo* current = currentMenu();
     if (!current || !current->MenuRect)
         return false;
-    for (const Ref<Component>& component : current->MenuRect->GetOwner().FindAllInChildren<Component>())
-        if (auto* part = dynamic_cast<IMenuBack*>(component.Get()); part && component && part->CloseOnBack())
-            return true;
-    return false;
+    return std::ranges::any_of(current->MenuRect->GetOwner().FindAllInChildren<Component>(), closes);
 }
 
 void MenuManager::OnFocusChanged(bool /*focused*/) {

@@ -25,8 +25,8 @@ struct MenuSettings {
 
 /// The menus of a scene: it opens and closes them by id, keeps a history whose first entry is the current menu, gives
 /// each its time scale, and lets one menu's effect end before the next change is shown. It opens the startup menu on
-/// the first frame, a menu when the focus changes, closes on Escape the current one or the open part of it that
-/// answers to Escape first (an IMenuBack), opens menus asked for in a scene
+/// the first frame, a menu when the focus changes, closes on Escape the current one, or before it what answers to
+/// Escape (an IMenuBack) over the menus or in the current one, opens menus asked for in a scene
 /// that has loaded since, and shows message boxes through the message windows among its menus.
 class MenuManager : public engine::Component {
 public:
@@ -105,6 +105,7 @@ protected:
 private:
     void sceneLoaded(engine::Scene& scene, engine::LoadMode mode);
     bool ClosePartOfCurrentMenu();
+    bool InAMenu(const engine::SceneObject& object) const;
     void OpenQueuedMenus(std::string_view sceneName);
     void MenuEffectFinish(MenuInfo* menu);
     int IndexOf(std::string_view id) const;

@@ -24,9 +24,17 @@ void RateScreen::OnWake() {
         Screen->SetActive(true);
 }
 
+// The menus, where there are any, pass Escape on to the prompt before they see it themselves.
 void RateScreen::OnFrame() {
-    if (Screen && Screen->IsActive() && GetWorld().Get<Input>().WentUp(Key::Escape))
-        Close();
+    if (GetWorld().Get<Input>().WentUp(Key::Escape))
+        CloseOnBack();
+}
+
+bool RateScreen::CloseOnBack() {
+    if (!Screen || !Screen->IsActive())
+        return false;
+    Close();
+    return true;
 }
 
 void RateScreen::Rate() {

@@ -67,8 +67,10 @@ void SocialScreens::ShowAchievements() {
     const std::int64_t best = BestScore();
     for (const Achievement& achievement : Achievements)
         if (achievement.Row)
-            if (const Ref<SceneObject> mark = achievement.Row->FindChild("Reached"))
-                mark->SetActive(best >= achievement.Kills);
+            for (const auto& [name, shown] :
+                 {std::pair{"Reached", best >= achievement.Kills}, std::pair{"Locked", best < achievement.Kills}})
+                if (const Ref<SceneObject> mark = achievement.Row->FindChild(name))
+                    mark->SetActive(shown);
     if (const Ref<Taldorin::UI::MenuManager> menus = Taldorin::UI::MenuManager::Instance())
         menus->OpenMenu(AchievementsMenu, false, true);
 }
