@@ -6,6 +6,8 @@
 #include "engine/render/Screenshot.h"
 #include "support/WorldTest.h"
 
+#include <random>
+
 using namespace engine;
 
 using TerrainTest = WorldTest;
@@ -40,6 +42,58 @@ TerrainCollider: {}
     ASSERT_TRUE(hit);
     EXPECT_NEAR(hit->point.y, terrain.HeightAt(above), 0.05);
     EXPECT_FALSE(terrain.GetOwner().FindAllInChildren<MeshRenderer>().empty());
+}
+
+TEST_F(TerrainTest, LongRaysLowOverRollingGroundMeetItWhereverItRisesAboveThem) {
+    const Terrain& terrain = Build<Terrain>(R"(
+layer: Ground
+Terrain:
+  Size: [256, 256]
+  Rules:
+    Relief: {Height: 5, Scale: 25}
+    Shapes: [{Kind: Hill, Points: [[30, 30]], Radius: 25, Height: 10}]
+TerrainCollider: {}
+)");
+    RunFrames();
+    Physics& physics = GetWorld().Get<Physics>();
+    std::mt19937 random(7);
+    const auto uniform = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+    const auto lifted = [&](Vec2 place, float height) {
+        return Vec3(place.x, terrain.HeightAt({place.x, 0, place.y}) + height, place.y);
+    };
+    // Sampled along the ray, the ground is clearly below it, or the ray clearly passes under it first at `under`.
+    constexpr float Step = 0.1f;
+    constexpr float Clear = 0.1f;
+    int met = 0;
+    int missed = 0;
+    for (int ray = 0; ray < 400; ++ray) {
+        const Vec2 from(uniform(-100, 100), uniform(-100, 100));
+        const Vec2 to = from + Vec2(std::cos(uniform(0, 7)), std::sin(uniform(0, 7))) * uniform(20, 120);
+        const Vec3 start = lifted(from, uniform(0.3f, 3));
+        const Vec3 end = lifted(glm::clamp(to, Vec2(-120), Vec2(120)), uniform(0.3f, 3));
+        const float length = Distance(start, end);
+        std::optional<float> under;
+        float lowest = 1e9f;
+        for (float along = 0; along <= length && !under; along += Step) {
+            const Vec3 point = Lerp(start, end, along / length);
+            const float clearance = point.y - terrain.HeightAt(point);
+            lowest = std::min(lowest, clearance);
+            if (clearance < -Clear)
+                under = along;
+        }
+        const auto hit = physics.CastLine(start, end);
+        if (under) {
+            ASSERT_TRUE(hit) << "ray " << ray << " passes under the ground at " << *under;
+            EXPECT_LE(hit->distance, *under + Step) << "ray " << ray;
+            EXPECT_NEAR(hit->point.y, terrain.HeightAt(hit->point), Clear) << "ray " << ray;
+            ++met;
+        } else if (lowest > Clear) {
+            EXPECT_FALSE(hit) << "ray " << ray << " clears the ground by " << lowest;
+            ++missed;
+        }
+    }
+    EXPECT_GT(met, 40);
+    EXPECT_GT(missed, 40);
 }
 
 TEST_F(TerrainTest, FarGroundIsDrawnInFewCallsAndNearGroundFine) {

@@ -4,6 +4,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 void TankAttack::Describe(TypeBuilder<TankAttack>& type) {
@@ -29,21 +31,28 @@ Ref<SceneObject> TankAttack::Pick() {
         }
     if (!pick)
         return nullptr;
+    lastDistance = SquaredDistanceTo(*pick);
+    // The nearest candidate that is nearer than the first, within the band and in sight, and of equals the earliest.
+    // Those nearer than the first are tried nearest first, so that the sight, the costly part, is tested only until
+    // one is seen.
+    objectdistance.clear();
+    nearestFirst.clear();
+    for (size_t index = 0; index < objects.size(); ++index) {
+        if (!objects[index])
+            continue;
+        const float distance = objectdistance.emplace_back(SquaredDistanceTo(*objects[index]));
+        if (distance < lastDistance && distance > minimalAttackDistance.Get() && distance < maximalAttackDistance.Get())
+            nearestFirst.emplace_back(distance, index);
+    }
+    std::ranges::sort(nearestFirst);
     SightQuery sight;
     sight.fieldOfViewAngle = 360;
     sight.viewDistance = maximalAttackDistance.Get();
     sight.ignoreLayers = ignoreLayerMask;
-    lastDistance = SquaredDistanceTo(*pick);
-    objectdistance.clear();
-    for (const Ref<SceneObject>& each : objects) {
-        if (!each)
-            continue;
-        const float distance = objectdistance.emplace_back(SquaredDistanceTo(*each));
-        if (distance < lastDistance && distance > minimalAttackDistance.Get() &&
-            distance < maximalAttackDistance.Get() && sight.Find(GetTransform(), *each)) {
-            pick = each;
+    for (const auto& [distance, index] : nearestFirst)
+        if (sight.Find(GetTransform(), *objects[index])) {
             lastDistance = distance;
+            return objects[index];
         }
-    }
     return pick;
 }

@@ -16,4 +16,8 @@ public:
 protected:
     void OnCreated() override;
     engine::Ref<engine::SceneObject> Pick() override;
+
+private:
+    /// The squared distances and places in the list of the candidates that could replace the first, nearest first.
+    std::vector<std::pair<float, size_t>> nearestFirst;
 };

@@ -1,6 +1,7 @@
 #include "engine/physics/backend/ColliderIndex.h"
 
 #include "engine/physics/backend/BodyProxy.h"
+#include "engine/physics/backend/TerrainRays.h"
 
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
@@ -14,6 +15,10 @@ namespace {
 
 /// A body's leaf is this much larger than its collider, so that most steps leave the tree as it is.
 constexpr float LeafSlack = 1;
+
+/// A tree is built again, balanced, before a question once it has had so many leaves added since it last was, and a
+/// quarter of its leaves: a tree grown leaf by leaf, as a scene's scenery is, is many times deeper than it need be.
+constexpr int UnbalancedInserts = 16;
 
 /// Lists the colliders of the leaves that a walk through a tree reaches.
 struct LeafCollector : btDbvt::ICollide {
@@ -71,9 +76,13 @@ bool RayMeets(ColliderProxy& proxy, const btVector3& from, const btVector3& to, 
         return RayMeetsBox(proxy, from, to, meeting);
     btCollisionWorld::ClosestRayResultCallback result(from, to);
     result.m_closestHitFraction = meeting.fraction;
-    const btMatrix3x3& unturned = btMatrix3x3::getIdentity();
-    btCollisionWorld::rayTestSingle(btTransform(unturned, from), btTransform(unturned, to), &proxy.object,
-                                    proxy.geometry.get(), proxy.Pose(), result);
+    if (proxy.terrainRays) {
+        proxy.terrainRays->Cast(proxy.Pose(), proxy.object, from, to, result);
+    } else {
+        const btMatrix3x3& unturned = btMatrix3x3::getIdentity();
+        btCollisionWorld::rayTestSingle(btTransform(unturned, from), btTransform(unturned, to), &proxy.object,
+                                        proxy.geometry.get(), proxy.Pose(), result);
+    }
     if (result.hasHit())
         meeting = {result.m_closestHitFraction, result.m_hitPointWorld, result.m_hitNormalWorld};
     return result.hasHit();
@@ -139,6 +148,7 @@ void ColliderIndex::Place(ColliderProxy& proxy) {
     } else {
         proxy.leaf = tree.insert(volume, &proxy);
         usedLayers = usedLayers | LayerMask::Of(proxy.layer);
+        ++inserts[proxy.layer];
     }
 }
 
@@ -167,6 +177,8 @@ std::optional<Hit> ColliderIndex::Cast(Vec3 start, Vec3 end, float radius, Filte
         tree.rayTestInternal(tree.m_root, from, to, inverse, signs, length, -reach, reach, stack, collector);
     });
 
+    // The terrain last, so that its walk can stop at whatever nearer hit the others gave.
+    std::ranges::stable_partition(found, [](const ColliderProxy* proxy) { return !proxy->terrainRays; });
     Meeting meeting;
     const ColliderProxy* nearest = nullptr;
     for (ColliderProxy* proxy : found) {
@@ -208,8 +220,15 @@ const std::vector<ColliderProxy*>& ColliderIndex::Overlap(Vec3 center, float rad
 
 template <class Visit>
 void ColliderIndex::ForEachTree(LayerMask layers, Visit visit) {
-    for (auto bits = static_cast<unsigned>((layers & usedLayers).bits); bits != 0; bits &= bits - 1)
-        visit(trees[std::countr_zero(bits)]);
+    for (auto bits = static_cast<unsigned>((layers & usedLayers).bits); bits != 0; bits &= bits - 1) {
+        const int layer = std::countr_zero(bits);
+        btDbvt& tree = trees[layer];
+        if (inserts[layer] >= UnbalancedInserts && inserts[layer] * 4 >= tree.m_leaves) {
+            tree.optimizeTopDown();
+            inserts[layer] = 0;
+        }
+        visit(tree);
+    }
 }
 
 void ColliderIndex::Gather(const btVector3& min, const btVector3& max, Filter filter) {

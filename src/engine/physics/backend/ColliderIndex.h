@@ -37,6 +37,8 @@ private:
     void SortFound();
 
     std::array<btDbvt, LayerCount> trees;
+    /// Leaves added to each tree since it was last balanced.
+    std::array<int, LayerCount> inserts{};
     LayerMask usedLayers;
     btAlignedObjectArray<const btDbvtNode*> stack;
     std::vector<ColliderProxy*> found;

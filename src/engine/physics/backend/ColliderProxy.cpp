@@ -1,5 +1,6 @@
 #include "engine/physics/backend/ColliderProxy.h"
 
+#include "engine/physics/backend/TerrainRays.h"
 #include "engine/scene/Transform.h"
 #include "engine/terrain/HeightField.h"
 
@@ -39,6 +40,7 @@ std::unique_ptr<btCollisionShape> MakeTerrain(ColliderProxy& proxy) {
     terrain->setLocalScaling({field.spacing, 1, field.spacing});
     // Bullet puts the shape's origin in the middle of its bounds.
     proxy.offset = bounds.center;
+    proxy.terrainRays = std::make_unique<TerrainRays>(*terrain, field.columns, field.rows);
     return terrain;
 }
 
@@ -71,6 +73,7 @@ bool ColliderProxy::BuildShape() {
     offset = collider.Center() * scale;
     shape = collider.MakeShape(scale);
     shape.extents = glm::max(glm::abs(shape.extents), SmallestExtent);
+    terrainRays.reset();
     geometry = MakeGeometry(*this);
     if (!geometry)
         return false;

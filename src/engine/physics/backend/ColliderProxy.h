@@ -11,6 +11,8 @@ struct btDbvtNode;
 
 namespace engine {
 
+class TerrainRays;
+
 /// What the simulation keeps for one collider: its shape and where that is.
 struct ColliderProxy {
     explicit ColliderProxy(Collider& collider);
@@ -49,6 +51,8 @@ struct ColliderProxy {
     Vec3 offset;
     std::unique_ptr<btTriangleMesh> triangles;
     std::unique_ptr<btCollisionShape> geometry;
+    /// For a terrain, the quicker way that rays are cast at it.
+    std::unique_ptr<TerrainRays> terrainRays;
     btCollisionObject object;
     btVector3 min;
     btVector3 max;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
+
+#include <vector>
+
+class btHeightfieldTerrainShape;
+
+namespace engine {
+
+/// Casts rays at a height field as Bullet does, with the same hit, but walks its cells only where the ray can reach
+/// down to them. A sight line runs a hundred metres over the land and above most of it; Bullet tests two triangles in
+/// every cell that the line passes over, and this skips the stretches that pass over patches of cells that all lie
+/// lower than the line there.
+class TerrainRays {
+public:
+    /// For a shape of so many vertices along x and along z.
+    TerrainRays(const btHeightfieldTerrainShape& shape, int columns, int rows);
+
+    /// Casts from `from` to `to` in the world at the shape, posed at `pose`, into `result` as
+    /// `btCollisionWorld::rayTestSingle` would: a hit nearer than its closest fraction replaces what it holds.
+    void Cast(const btTransform& pose, const btCollisionObject& object, const btVector3& from, const btVector3& to,
+              btCollisionWorld::ClosestRayResultCallback& result) const;
+
+private:
+    /// The highest point of a patch of cells, or lower than any ray where the patch lies beyond the field.
+    float TopOf(int patchX, int patchZ) const;
+    /// The highest of the patches that hold the cells of the box in the shape's space between the two points, and
+    /// their neighbours.
+    float TopAround(const btVector3& a, const btVector3& b) const;
+
+    const btHeightfieldTerrainShape& shape;
+    /// The shape's first vertex, and the distance from one vertex to the next along x and z.
+    btVector3 corner;
+    float spacing = 1;
+    int patchColumns = 0;
+    int patchRows = 0;
+    std::vector<float> tops;
+};
+
+}
