@@ -59,6 +59,8 @@ constexpr double PathSeconds = 1.5;
 /// It fires within its gun's reach, but no farther than this, at which a target is hard to make out; and it keeps
 /// this share of that distance from what it fights, out of reach of many a gun that fires back.
 constexpr float FarthestShot = 230;
+/// Beyond the crosshair's lock-on it still fires, aiming by hand, out to this: as far as a tank stands out clearly.
+constexpr float HandAimedShot = 170;
 constexpr float StandOffShare = 0.85f;
 constexpr float NearestStandOff = 35;
 /// Nearer than this share of that distance it backs away.
@@ -103,6 +105,20 @@ constexpr double CirclingSeconds = 3;
 
 /// Of a new measure of its speed and turn, the share that goes into the smoothed one.
 constexpr float MotionSmoothing = 0.2f;
+
+/// A turn toward the way's next corner harder than this, slower than this (in metres a second, as on the spot), where
+/// the hull swinging round would sweep into scenery this near its middle, is not made there: it backs out first, a
+/// while at least and a while at most, and then tries the turn again for a while before it backs once more. Turning
+/// aside round what stands ahead is no such turn.
+constexpr float CrampedTurn = 60;
+constexpr float TurningOnTheSpot = 4;
+constexpr float TurningRoom = 3.4f;
+constexpr double LeastReversing = 1;
+constexpr double MostReversing = 3;
+constexpr double TurningAgainSeconds = 4;
+/// It backs only where a ball this big meets nothing this far behind its middle.
+constexpr float BackingClearance = 1.2f;
+constexpr float BackingReach = 5;
 
 /// Pushing this long without getting anywhere means wedged; it then backs off for a while.
 constexpr double WedgedSeconds = 2.5;
@@ -344,7 +360,7 @@ float Bot::FireRange(const Transform& player) {
     if (reach <= 0)
         reach = FarthestShot;
     if (const Ref<Targetting> crosshair = World().Find<Targetting>())
-        reach = std::min(reach, std::max(crosshair->lockonRange, 100.0f) + 30);
+        reach = std::min(reach, std::max(crosshair->lockonRange + 30, HandAimedShot));
     return std::min(reach, FarthestShot);
 }
 
@@ -574,6 +590,8 @@ void Bot::Drive(const Transform& player, bool walks) {
                 fullLockSince = Now();
             if (fullLock && Now() - fullLockSince > CirclingSeconds && CircledAround(player, path.front()))
                 input.y = CrawlThrottle;
+            input =
+                ThreePointTurn(player, Wrapped(HeadingOf(path.front() - here) - HeadingOf(player.Forward())), input);
         }
     }
 
@@ -609,6 +627,40 @@ void Bot::Drive(const Transform& player, bool walks) {
         return;
     }
     Move(stick, centre + ClampLength(input, 1) * reach);
+}
+
+Vec2 Bot::ThreePointTurn(const Transform& player, float cornerError, Vec2 input) {
+    // A tank turning on the spot in a lane between houses sweeps its ends into both walls and is wedged across it for
+    // good. Where it has no room to swing round it backs out first, as a driver would, its nose swinging a little
+    // toward the way (backing turns the other way from the stick), and makes the turn where it has room; never back
+    // into what stands behind it.
+    const double now = Now();
+    const Vec2 backing(cornerError > 0 ? -0.5f : 0.5f, -1);
+    if (reversingUntil >= 0) {
+        const bool roomy = now - reversingSince > LeastReversing && !Cramped(player);
+        if (now < reversingUntil && !roomy && !BlockedBehind(player))
+            return backing;
+        reversingUntil = -1;
+        turningAgainUntil = now + TurningAgainSeconds;
+    }
+    if (std::abs(cornerError) > CrampedTurn && groundSpeed < TurningOnTheSpot && now >= turningAgainUntil &&
+        Cramped(player) && !BlockedBehind(player)) {
+        reversingSince = now;
+        reversingUntil = now + MostReversing;
+        return backing;
+    }
+    return input;
+}
+
+bool Bot::Cramped(const Transform& player) {
+    const LayerMask scenery = World().GetLayers().Mask({"Default"});
+    return !World().Get<Physics>().Overlap(player.Position() + Vec3(0, 1.5f, 0), TurningRoom, scenery).empty();
+}
+
+bool Bot::BlockedBehind(const Transform& player) {
+    const LayerMask solid = World().GetLayers().Mask({"Default", "Enemy", "Ally"});
+    const Ray back{player.Position() + Vec3(0, 1.5f, 0), -Normalized(Vec3(player.Forward().x, 0, player.Forward().z))};
+    return World().Get<Physics>().CastSphere(back, BackingClearance, BackingReach, solid).has_value();
 }
 
 void Bot::HoldPaddles(Vec2 input) {

@@ -75,6 +75,13 @@ private:
     void Measure(const engine::Transform& player);
     /// Whether the corner lies inside the circle that the vehicle is turning on, so that it would go round it.
     bool CircledAround(const engine::Transform& player, engine::Vec3 corner) const;
+    /// The push on the stick, or backing out first where a hard turn toward the corner, this many degrees off the
+    /// heading, has no room.
+    engine::Vec2 ThreePointTurn(const engine::Transform& player, float cornerError, engine::Vec2 input);
+    /// Whether scenery stands where the hull would sweep, turning on the spot.
+    bool Cramped(const engine::Transform& player);
+    /// Whether something stands close behind the vehicle, which backing would run into.
+    bool BlockedBehind(const engine::Transform& player);
     /// In the paddle layout, holds the paddles that go the way that the stick would be pushed.
     void HoldPaddles(engine::Vec2 input);
     engine::Vec3 Clear(const engine::Transform& player, engine::Vec3 toward);
@@ -131,6 +138,10 @@ private:
     double backingUntil = -1;
     double pushingSince = -1;
     engine::Vec3 pushedFrom{0};
+    /// Backing out of a cramped turn since then and until then, and not again before this.
+    double reversingSince = -1;
+    double reversingUntil = -1;
+    double turningAgainUntil = -1;
     /// The side to which it last turned aside, kept so that it does not sway.
     int sidestep = 1;
     /// How the vehicle has been moving, smoothed over a few frames: its speed over the ground, in metres a second,
