@@ -57,9 +57,11 @@ constexpr double PlanSeconds = 0.25;
 constexpr double PathSeconds = 1.5;
 
 /// It fires within its gun's reach, but no farther than this, at which a target is hard to make out; and it keeps
-/// this share of that distance from what it fights, out of reach of many a gun that fires back.
+/// this share of the reach within which the crosshair locks on from what it fights, out of reach of many a gun that
+/// fires back.
 constexpr float FarthestShot = 230;
 /// Beyond the crosshair's lock-on it still fires, aiming by hand, out to this: as far as a tank stands out clearly.
+/// It does not hang back that far, where it would hit less.
 constexpr float HandAimedShot = 170;
 constexpr float StandOffShare = 0.85f;
 constexpr float NearestStandOff = 35;
@@ -359,8 +361,11 @@ float Bot::FireRange(const Transform& player) {
             reach = std::max(reach, group->Range());
     if (reach <= 0)
         reach = FarthestShot;
-    if (const Ref<Targetting> crosshair = World().Find<Targetting>())
+    lockedReach = std::min(reach, FarthestShot);
+    if (const Ref<Targetting> crosshair = World().Find<Targetting>()) {
+        lockedReach = std::min(lockedReach, std::max(crosshair->lockonRange, 100.0f) + 30);
         reach = std::min(reach, std::max(crosshair->lockonRange + 30, HandAimedShot));
+    }
     return std::min(reach, FarthestShot);
 }
 
@@ -455,7 +460,7 @@ void Bot::Plan(const Transform& player) {
     const Ref<Transform> enemy = nearest(enemies, 1e9f);
     const auto closeIn = [&](const Ref<Transform>& unit) {
         goal = unit->Position();
-        goalReach = aim ? std::max(NearestStandOff, fireRange * StandOffShare) : 10;
+        goalReach = aim ? std::max(NearestStandOff, lockedReach * StandOffShare) : 10;
     };
     if (orders.destination) {
         goal = orders.destination;
@@ -499,7 +504,7 @@ void Bot::Plan(const Transform& player) {
                aim->GetOwner().Tag() == "Enemy") {
         // An enemy that shoots back is fought from afar: too near, it backs away, still firing.
         const Vec3 away = here - aim->Position();
-        const float standOff = std::max(NearestStandOff, fireRange * StandOffShare);
+        const float standOff = std::max(NearestStandOff, lockedReach * StandOffShare);
         if (Flat(away) < standOff * TooNearShare) {
             goal = aim->Position() + Normalized(Vec3(away.x, 0, away.z)) * standOff * TooNearShare * 1.4f;
             goalReach = 8;

@@ -123,6 +123,8 @@ private:
     std::vector<engine::Vec3> path;
     std::optional<engine::Vec3> plannedFor;
     float fireRange = 140;
+    /// The reach within which the crosshair locks on, from which it fights.
+    float lockedReach = 130;
     engine::Ref<engine::Transform> aim;
     /// Where on it to aim, from its origin, and how far the crosshair was off that, across and up, in degrees.
     engine::Vec3 aimOffset{0};
