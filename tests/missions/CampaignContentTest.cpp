@@ -61,18 +61,30 @@ TEST_F(CampaignContentTest, TheFirstMissionIsWonAtTheFarmhouseAndLostToTheClock)
     }
 }
 
-TEST_F(CampaignContentTest, TheSecondMissionIsWonByDestroyingTheTanksInTheWheat) {
+TEST_F(CampaignContentTest, TheSecondMissionTakesTheRangeAndIsWonByDestroyingTheTanksInTheWheat) {
     LoadScene("Level_Scene");
     LoadScene("Mission2");
     RunFrames(3);
     const auto& mission = *GetWorld().Find<Mission>();
     ASSERT_EQ(log.titles, std::vector<std::string>{"TANKS IN THE WHEAT"});
-    ASSERT_TRUE(GetWorld().FindByName("Lesson")) << "with the shooting lesson";
-    const auto& outposts = GetWorld().Find<MissionDestructibles>()->DestructibleItems();
-    ASSERT_EQ(outposts.size(), 2u) << "Normal fields the Easy set";
-    for (const auto& outpost : outposts)
-        outpost->GetOwner().Find<Health>()->TakeDamage(1e6f);
-    EXPECT_EQ(mission.CurrentObjectiveIndex(), 1);
+    ASSERT_EQ(mission.TotalObjectives(), 4);
+    const auto destroy = [&](const char* name, size_t count) {
+        const Ref<SceneObject> group = GetWorld().FindByName(name);
+        ASSERT_TRUE(group) << name << " stands once its stage begins";
+        const auto& members = group->Find<MissionDestructibles>()->DestructibleItems();
+        ASSERT_EQ(members.size(), count) << name << ": Normal fields the Easy set";
+        for (const auto& member : members)
+            member->GetOwner().Find<Health>()->TakeDamage(1e6f);
+        RunFrames(2);
+    };
+    EXPECT_FALSE(GetWorld().FindByName("Lesson")) << "the lesson waits for the range";
+    destroy("NearTargets", 3);
+    destroy("FarTargets", 3);
+    destroy("MovingTarget", 2);
+    EXPECT_EQ(mission.CurrentObjectiveIndex(), 3);
+    EXPECT_TRUE(GetWorld().FindByName("Lesson")) << "with the shooting lesson for the tanks";
+    destroy("Outposts", 2);
+    EXPECT_EQ(mission.CurrentObjectiveIndex(), 4);
     EXPECT_EQ(log.completes, 1);
 }
 

@@ -172,17 +172,19 @@ INSTANTIATE_TEST_SUITE_P(
                     test.RunSeconds(1.5);
                 },
                 false, 1},
-        // The masts against the clock, then the armour that the spawner sends until none is left, then the post that
-        // called it.
+        // The masts against the clock, then the armour that they called, then the post that called it; last the
+        // crest held for the observers, while what comes up the hill is beaten off.
         Outcome{"MastsDownAndArmourBeatenOff", 8,
                 [](MissionOutcomesTest& test) {
                     test.DestroyGroup("Masts");
                     test.UntilNext(0);
-                    test.BeatOff(1, 60);
+                    test.DestroyGroup("Armour");
                     test.UntilNext(1);
                     test.DestroyGroup("Observers");
+                    test.UntilNext(2);
+                    test.BeatOff(3, 50);
                 },
-                true, 3},
+                true, 4},
         Outcome{"MastsStandTooLong", 8, [](MissionOutcomesTest& test) { test.RunSeconds(181); }, false, 0},
         Outcome{"TankDestroyedByTheArmour", 8,
                 [](MissionOutcomesTest& test) {
