@@ -122,8 +122,11 @@ constexpr double TurningAgainSeconds = 4;
 constexpr float BackingClearance = 1.2f;
 constexpr float BackingReach = 5;
 
-/// Pushing this long without getting anywhere means wedged; it then backs off for a while.
+/// Pushing this long without getting this far means wedged; it then backs off for a while. A walker pressed against
+/// a tree sways back and forth by more than a tank's reach, so it must get further.
 constexpr double WedgedSeconds = 2.5;
+constexpr float WedgedReach = 1.5f;
+constexpr float WalkerWedgedReach = 3;
 constexpr double BackingSeconds = 1.6;
 
 /// A unit that wants to move and stays within this of where it began for this long is stuck.
@@ -600,16 +603,18 @@ void Bot::Drive(const Transform& player, bool walks) {
         }
     }
 
-    // Wedged against something: back off, turning, then try again.
+    // Wedged against something: back off, turning, then try again. A tank backs with its wheel turned; a walker
+    // steps back and aside from the way that it pushed, since stepping straight back leads it into the same thing.
     const double now = Now();
     if (now < backingUntil)
-        input = walks ? -input : Vec2(input.x > 0 ? -1.0f : 1.0f, -1);
+        input = walks ? backingStep : Vec2(input.x > 0 ? -1.0f : 1.0f, -1);
     else if (Length(input) > 0.5f) {
-        if (pushingSince < 0 || Flat(here - pushedFrom) > 1.5f) {
+        if (pushingSince < 0 || Flat(here - pushedFrom) > (walks ? WalkerWedgedReach : WedgedReach)) {
             pushingSince = now;
             pushedFrom = here;
         } else if (now - pushingSince > WedgedSeconds) {
             backingUntil = now + BackingSeconds;
+            backingStep = Normalized(Vec2(-input.y, input.x) - input);
             pushingSince = -1;
         }
     } else

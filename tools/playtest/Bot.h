@@ -136,10 +136,13 @@ private:
     float engagedHealth = 0;
     double closingUntil = -1;
 
-    /// Getting out of where the vehicle is wedged: backing until then, and the way it pushed and did not move.
+    /// Getting out of where the vehicle is wedged: backing until then, and since when and from where it pushed without
+    /// getting anywhere.
     double backingUntil = -1;
     double pushingSince = -1;
     engine::Vec3 pushedFrom{0};
+    /// The stick by which a walker steps out of where it is wedged.
+    engine::Vec2 backingStep{0};
     /// Backing out of a cramped turn since then and until then, and not again before this.
     double reversingSince = -1;
     double reversingUntil = -1;
