@@ -194,13 +194,18 @@ INSTANTIATE_TEST_SUITE_P(
                     MissionOutcomesTest::Destroy(test.GetWorld().FindByTag("Player")->GetTransform());
                 },
                 false, 1},
-        // Hold the crossroads against the attackers for two and a half minutes, then see the relief in.
+        // Hold the crossroads against the attackers for two and a half minutes; the relief sets off, and is seen in.
+        // The escort must not end when the last attackers are gone, only when the lorries are in.
         Outcome{"CrossroadsHeldAndReliefIn", 9,
                 [](MissionOutcomesTest& test) {
                     test.DriveTo("Square");
                     test.UntilNext(0);
                     test.BeatOff(1, 160);
                     test.UntilNext(1);
+                    test.UntilNext(2, 10);
+                    test.RunSeconds(5);
+                    ASSERT_EQ(test.Objective(), 3);
+                    ASSERT_FALSE(test.Decided()) << "the escort waits for the lorries";
                     test.Bring("Relief", 2);
                 },
                 true, 3},
