@@ -224,5 +224,26 @@ INSTANTIATE_TEST_SUITE_P(
                         },
                         20));
                 },
-                false, 1}),
+                false, 1},
+        // The road guns, the pass held, the ambulances out with none of the tanks that try to cut them off left;
+        // then the chasers come out, and their stage must last until they are stopped.
+        Outcome{"AmbulancesOutAndChasersStopped", 26,
+                [](MissionOutcomesTest& test) {
+                    test.DestroyGroup("RoadGuns");
+                    test.UntilNext(0);
+                    test.BeatOff(1, 40);
+                    test.UntilNext(1);
+                    test.UntilNext(2, 10);
+                    test.RunSeconds(8);
+                    for (const Ref<SceneObject>& enemy : test.GetWorld().FindAllByTag("Enemy"))
+                        MissionOutcomesTest::Destroy(enemy->GetTransform());
+                    test.Bring("Ambulances", 2);
+                    test.UntilNext(3);
+                    test.UntilNext(4, 10);
+                    test.RunSeconds(5);
+                    ASSERT_EQ(test.Objective(), 5);
+                    ASSERT_FALSE(test.Decided()) << "the chasers are still on the road";
+                    test.DestroyGroup("Chasers");
+                },
+                true, 6}),
     [](const testing::TestParamInfo<Outcome>& info) { return info.param.name; });
