@@ -49,11 +49,12 @@ TEST_F(HealthTest, AnEnemysDeathIsAnnouncedOnceAndItsWreckNeitherFiresNorBlocks)
     group.Guns = {tank.FindInChildren<Gun>()};
     group.SetGunValues(20, 0, 100, false);
     RunFrames();
+    Object listener;
     std::vector<Ref<Transform>> killed;
     std::vector<Vec3> drops;
     EventManager::OnEnemyKilled.Add(
-        Callback<void(Ref<Transform>)>(nullptr, [&](Ref<Transform> each) { killed.push_back(each); }));
-    EventManager::OnDropPickup.Add(Callback<void(Vec3)>(nullptr, [&](Vec3 at) { drops.push_back(at); }));
+        Callback<void(Ref<Transform>)>(&listener, [&](Ref<Transform> each) { killed.push_back(each); }));
+    EventManager::OnDropPickup.Add(Callback<void(Vec3)>(&listener, [&](Vec3 at) { drops.push_back(at); }));
 
     health.TakeDamage(60);
     health.TakeDamage(60);
@@ -77,8 +78,9 @@ TEST_F(HealthTest, APropSwapsToItsWreckAndCountsAsAKill) {
     Build(R"({name: Crate, from: Props/FuelTank, position: [0, 0, 10]})");
     auto& prop = *GetWorld().Find<DestructiblePropHealth>();
     RunFrames();
+    Object listener;
     int kills = 0;
-    EventManager::OnEnemyKilled.Add(Callback<void(Ref<Transform>)>(nullptr, [&](Ref<Transform>) { ++kills; }));
+    EventManager::OnEnemyKilled.Add(Callback<void(Ref<Transform>)>(&listener, [&](Ref<Transform>) { ++kills; }));
     EXPECT_TRUE(prop.PropAlive->IsActive());
     prop.TakeDamage(1000);
     EXPECT_EQ(kills, 1);

@@ -27,9 +27,10 @@ TEST_F(PickupsTest, EachPickupIsCreditedOnceToTheVehicleThatDrivesIntoIt) {
         {PickupType::Airstrike, 1, SpecialType::Airstrike, 0, 0},
         {PickupType::Flamethrower, 1, SpecialType::Flamethrower, 0, 0},
     };
+    Object listener;
     std::vector<std::pair<PickupType, float>> announced;
     EventManager::OnPickup.Add(Callback<void(PickupType, float)>(
-        nullptr, [&](PickupType type, float value) { announced.emplace_back(type, value); }));
+        &listener, [&](PickupType type, float value) { announced.emplace_back(type, value); }));
     Account& account = Account::Instance();
     SceneObject& vehicle = Firer({0, 0, -30});
     float x = 0;

@@ -15,8 +15,10 @@ protected:
         CombatTest::SetUp();
         // What the player's vehicle answers.
         EventManager::OnRequestSpecialDamage.Add(Callback<float(SpecialType)>(
-            nullptr, [](SpecialType type) { return type == SpecialType::Airstrike ? 250.0f : 105.0f; }));
+            &playerStandIn, [](SpecialType type) { return type == SpecialType::Airstrike ? 250.0f : 105.0f; }));
     }
+
+    Object playerStandIn;
 
     int Stock(SpecialType type) { return Account::Instance().SpecialPowerAmounts[type]; }
 };

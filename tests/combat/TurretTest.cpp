@@ -56,11 +56,12 @@ TEST_F(TurretTest, EveryTurretKillsTheNearestEnemyInViewOnceItsButtonIsPressed) 
 
 TEST_F(TurretTest, AFiringTurretCoolsDownBeforeItCanBeSetOffAgain) {
     TurretController& turret = Turret("SpecialA1");
+    Object listener;
     std::vector<float> durations;
     int available = 0;
     EventManager::OnUpdateSpecialTurretDuration.Add(
-        Callback<void(float)>(nullptr, [&](float value) { durations.push_back(value); }));
-    EventManager::OnSpecialTurretAvailable.Add(Callback<void(TurretType)>(nullptr, [&](TurretType) { ++available; }));
+        Callback<void(float)>(&listener, [&](float value) { durations.push_back(value); }));
+    EventManager::OnSpecialTurretAvailable.Add(Callback<void(TurretType)>(&listener, [&](TurretType) { ++available; }));
     RunFrames();
     EXPECT_EQ(available, 1);
     EventManager::SpecialTurreFire();

@@ -117,8 +117,9 @@ TEST_F(WeaponsTest, TheFireInputKillsTheTargetAndLeadsOnlyEnemyTanksOnTheEasiest
     EXPECT_EQ(group.GetProjectedPosition(), Vec3(0)) << "nothing is led before there is a target";
     EventManager::TargetChanged(target.GetTransform());
     EXPECT_EQ(group.GetProjectedPosition(), Vec3(0)) << "only enemy tanks are led";
+    Object listener;
     int fired = 0;
-    EventManager::OnGunsFired.Add(Callback<void(float)>(nullptr, [&](float) { ++fired; }));
+    EventManager::OnGunsFired.Add(Callback<void(float)>(&listener, [&](float) { ++fired; }));
     ASSERT_TRUE(RunUntil(
         [&] {
             EventManager::FireInput();

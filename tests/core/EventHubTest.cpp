@@ -99,10 +99,11 @@ TEST_F(EventHubTest, RequestsGiveTheirDefaultsWhenNobodyAnswersAndElseTheLastAns
     EXPECT_FALSE(EventManager::RequestSpawnProjectile(nullptr));
     EXPECT_EQ(EventManager::RequestSpecialDamage(SpecialType::Missile), 0.0f);
 
+    Object listener;
     int movement = -1;
     int camera = -1;
-    EventManager::GetMovementControl({nullptr, [&](int value) { movement = value; }});
-    EventManager::GetCameraControl({nullptr, [&](int value) { camera = value; }});
+    EventManager::GetMovementControl({&listener, [&](int value) { movement = value; }});
+    EventManager::GetCameraControl({&listener, [&](int value) { camera = value; }});
     EXPECT_EQ(movement, static_cast<int>(ThrottleType::Joystick));
     EXPECT_EQ(camera, -1);
 

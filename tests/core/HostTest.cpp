@@ -71,19 +71,20 @@ TEST_F(HostTest, TheCountedChannelAdvertComesEveryThirdCallForTwo) {
 
 TEST_F(HostTest, ARewardRunsOnceAndOnlyTheLatestRequestIsRewarded) {
     Build("{name: Rewards, HX_RewardManager: {}}");
+    Object listener;
     std::vector<int> granted;
-    HX_RewardManager::ShowVideo(Action(nullptr, [&] { granted.push_back(1); }));
-    HX_RewardManager::ShowVideo(Action(nullptr, [&] { granted.push_back(2); }));
+    HX_RewardManager::ShowVideo(Action(&listener, [&] { granted.push_back(1); }));
+    HX_RewardManager::ShowVideo(Action(&listener, [&] { granted.push_back(2); }));
     EXPECT_THAT(TakeCalls(), testing::Each("ShowVideo Rewards VideoCallBack "));
     RunFrames(2);
     EXPECT_THAT(granted, testing::ElementsAre(2));
 
     GetWorld().FindByName("Rewards")->Destroy();
     RunFrames();
-    HX_RewardManager::ShowVideo(Action(nullptr, [&] { granted.push_back(3); }));
+    HX_RewardManager::ShowVideo(Action(&listener, [&] { granted.push_back(3); }));
     EXPECT_THAT(TakeCalls(), testing::IsEmpty());
     Build("{name: Later, HX_RewardManager: {}}");
-    HX_RewardManager::ShowVideo(Action(nullptr, [&] { granted.push_back(4); }));
+    HX_RewardManager::ShowVideo(Action(&listener, [&] { granted.push_back(4); }));
     RunFrames(2);
     EXPECT_THAT(granted, testing::ElementsAre(2, 4));
 }

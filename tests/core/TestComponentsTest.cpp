@@ -15,17 +15,14 @@ class TestComponentsTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        EventManager::OnEnemyKilled.Add(static_cast<Object*>(nullptr),
+        EventManager::OnEnemyKilled.Add(&listener,
                                         [this](EventManager::TransformRef killed) { kills.push_back(killed); });
-        EventManager::OnRegisterPlayer.Add(static_cast<Object*>(nullptr),
+        EventManager::OnRegisterPlayer.Add(&listener,
                                            [this](EventManager::TransformRef player) { players.push_back(player); });
     }
 
-    void TearDown() override {
-        EventManager::OnEnemyKilled.Clear();
-        EventManager::OnRegisterPlayer.Clear();
-    }
-
+    /// Owns the listeners of the game-wide events, so that they leave with the test.
+    Object listener;
     std::vector<EventManager::TransformRef> kills;
     std::vector<EventManager::TransformRef> players;
 };

@@ -38,8 +38,9 @@ TEST_F(AccountTest, APurchasePaysOnlyWhatThePlayerHas) {
 
 TEST_F(AccountTest, SpecialPowersAreUsedFromStockAndPickupsPayWholeCoins) {
     Account& account = Account::Instance();
+    Object listener;
     std::vector<std::pair<SpecialType, int>> used;
-    Callback<void(SpecialType, int)> record(nullptr,
+    Callback<void(SpecialType, int)> record(&listener,
                                             [&](SpecialType type, int amount) { used.emplace_back(type, amount); });
     EventManager::OnSpecialUsed.Add(record);
 

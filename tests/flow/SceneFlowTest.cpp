@@ -74,8 +74,9 @@ TEST_F(SceneFlowTest, TheLogoBarFillsThenFollowsTheLoadAndTheMenuTakesOver) {
 }
 
 TEST_F(SceneFlowTest, ABattleWaitsAtReadyWithTimeStoppedUntilThePlayerStartsIt) {
+    Object listener;
     int started = 0;
-    Callback<void()> count(nullptr, [&] { ++started; });
+    Callback<void()> count(&listener, [&] { ++started; });
     LoadInScenes::OnDoneHandler.Add(count);
 
     EventManager::SetMission(3);

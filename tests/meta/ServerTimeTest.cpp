@@ -223,8 +223,9 @@ TEST_F(ServerTimeTest, OfflineTheClockFollowsTheDeviceAndSaysItHasNoServerTime) 
 }
 
 TEST_F(ServerTimeTest, ADayCountsOnlyWhenTheServerAgreesWithTheDevice) {
+    Object listener;
     std::vector<HourCheckResult> results;
-    Callback<void(const HourCheckResult&)> record(nullptr,
+    Callback<void(const HourCheckResult&)> record(&listener,
                                                   [&](const HourCheckResult& result) { results.push_back(result); });
     TimeEvents::OnCheckResult.Add(record);
 

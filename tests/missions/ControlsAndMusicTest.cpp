@@ -41,11 +41,12 @@ TEST_F(ControlsAndMusicTest, TheControlsScreenShowsTheSavedChoicesAndAnnouncesEa
     Account& account = Account::Instance();
     account.SetRotateSensitivity(-1);
     account.SetAutoAim(false);
+    Object listener;
     std::vector<int> movements;
     std::vector<bool> aims;
     EventManager::OnMovementSetupChanged.Add(
-        Callback<void(int)>(nullptr, [&](int mode) { movements.push_back(mode); }));
-    EventManager::OnToggleTargeting.Add(Callback<void(bool)>(nullptr, [&](bool on) { aims.push_back(on); }));
+        Callback<void(int)>(&listener, [&](int mode) { movements.push_back(mode); }));
+    EventManager::OnToggleTargeting.Add(Callback<void(bool)>(&listener, [&](bool on) { aims.push_back(on); }));
 
     SceneObject& screen = Build(ControlsScreen);
     screen.SetActive(true);

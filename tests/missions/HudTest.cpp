@@ -283,9 +283,10 @@ TEST_F(HudTest, TheCrosshairLocksOnceOntoALivingEnemyAndLetsGoWhenItDies) {
 TEST_F(HudTest, WithAutoAimOffTheCrosshairLocksOnOnlyWhileTheCameraIsZoomed) {
     EventManager::ToggleTargeting(false);
     Transform& eye = Camera::Main(GetWorld())->GetTransform();
+    Object listener;
     int locks = 0;
     EventManager::OnTargetLocked.Add(
-        Callback<void(Ref<Transform>)>(nullptr, [&](Ref<Transform> t) { locks += t != nullptr; }));
+        Callback<void(Ref<Transform>)>(&listener, [&](Ref<Transform> t) { locks += t != nullptr; }));
     GetWorld().FindByTag("GameCamera")->Find<GameCamera>()->ZoomDistance = 0;
     const Vec3 ahead = eye.Position() + eye.Forward() * 40.0f;
     Build(fmt::format("{{name: Target, layer: Enemy, position: [{}, {}, {}], Health: {{StartHealth: 100}}, Body: "
