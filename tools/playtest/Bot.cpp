@@ -356,7 +356,7 @@ std::vector<Ref<Transform>> Bot::Enemies() {
     return enemies;
 }
 
-float Bot::FireRange(const Transform& player) {
+void Bot::MeasureReach(const Transform& player) {
     // The reach of the guns that the fire button fires, as the garage shows it, up to where a target can be seen.
     float reach = 0;
     for (const Ref<PlayerFireable>& group : player.GetOwner().FindAllInChildren<PlayerFireable>())
@@ -369,7 +369,7 @@ float Bot::FireRange(const Transform& player) {
         lockedReach = std::min(lockedReach, std::max(crosshair->lockonRange, 100.0f) + 30);
         reach = std::min(reach, std::max(crosshair->lockonRange + 30, HandAimedShot));
     }
-    return std::min(reach, FarthestShot);
+    fireRange = std::min(reach, FarthestShot);
 }
 
 std::optional<Vec3> Bot::WantedPickup(const Transform& player) {
@@ -408,7 +408,7 @@ void Bot::Plan(const Transform& player) {
         return best;
     };
 
-    fireRange = FireRange(player);
+    MeasureReach(player);
 
     // What to shoot: a target of the objective in sight and reach, else the nearest enemy so.
     const Ref<SceneObject> barrel = Player::GetBarrel();

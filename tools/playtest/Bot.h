@@ -85,7 +85,8 @@ private:
     /// In the paddle layout, holds the paddles that go the way that the stick would be pushed.
     void HoldPaddles(engine::Vec2 input);
     engine::Vec3 Clear(const engine::Transform& player, engine::Vec3 toward);
-    float FireRange(const engine::Transform& player);
+    /// Sets how far it fires, aiming by hand where the lock-on falls short, and how far the lock-on reaches.
+    void MeasureReach(const engine::Transform& player);
     std::optional<engine::Vec3> WantedPickup(const engine::Transform& player);
     std::optional<engine::Ray> CrosshairRay();
     engine::Vec3 AimPointOf(const engine::Transform& unit);
