@@ -20,6 +20,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
+#include <optional>
+
 namespace Playtest {
 
 using namespace engine;
@@ -29,9 +33,11 @@ namespace {
 constexpr double LongestLoad = 40;
 constexpr double MenuSettles = 1.2;
 
-/// In a fight the player's vehicle stands this far from the nearest enemy, facing it, firing, for that long.
-constexpr float FightDistance = 35;
+/// In a fight the player's vehicle stands about this far from one of the nearest enemies, facing it, firing, for
+/// that long. Where scenery hides the nearest from every side at one distance, the others are tried.
+constexpr std::array<float, 3> FightDistances{35, 25, 50};
 constexpr int Headings = 12;
+constexpr size_t EnemiesTried = 4;
 
 /// A mission whose enemies wait until the player has reached its places is driven to each at once, up to so many.
 constexpr int MostLegs = 2;
@@ -177,8 +183,8 @@ private:
                 player->GetTransform().SetPosition(destination->Position() + Axis::Up);
                 destination = nullptr;
             }
-        if (const Ref<Enemy> enemy = NearestEnemy(); enemy && player)
-            FaceFrom(*player, *enemy);
+        if (player)
+            FaceAnEnemy(*player);
         for (double time = 0; time < FightSeconds; time += 0.5) {
             EventManager::FireInput();
             RunUnharmed(0.5);
@@ -190,35 +196,37 @@ private:
         BackToMenu();
     }
 
-    /// Puts the player's vehicle within range of the enemy where nothing stands between them, facing it, with the
-    /// camera's aim on it, as a player who drove there would be.
-    void FaceFrom(SceneObject& player, const Enemy& foe) {
-        const Vec3 enemy = foe.GetTransform().Position();
-        World& world = session.GetWorld();
-        Physics& physics = world.Get<Physics>();
-        const LayerMask sight =
-            LayerMask::Of(world.GetLayers().Index("Default")) | LayerMask::Of(world.GetLayers().Index("Ground"));
-        const Vec3 start = Flat(player.GetTransform().Position() - enemy);
-        const float startYaw = std::atan2(start.x, start.z) * RadiansToDegrees;
-        for (int turn = 0; turn < Headings; ++turn) {
-            const Vec3 away = FromEuler({0, startYaw + turn * 360.0f / Headings, 0}) * Axis::Forward;
-            const Vec3 above = enemy + away * FightDistance + Axis::Up * 60.0f;
-            const std::optional<Hit> ground = physics.CastRay({above, -Axis::Up}, 120, sight);
-            if (!ground)
-                continue;
-            const Vec3 eye = ground->point + Axis::Up * 2.5f;
-            const Vec3 target = enemy + Axis::Up * 1.5f;
-            // Whatever the sight meets first must be the enemy itself.
-            const std::optional<Hit> seen = physics.CastRay({eye, Normalized(target - eye)}, FightDistance * 2);
-            const bool clear = seen && &seen->collider->GetTransform().Root() == &foe.GetTransform().Root();
-            if (!clear && turn + 1 < Headings)
-                continue;
-            player.GetTransform().SetPose(ground->point + Axis::Up * 0.5f, LookRotation(-away));
-            EventManager::RegisterPlayer(&player.GetTransform());
-            break;
+    /// Puts the player's vehicle within range of one of the nearest enemies where nothing stands between them,
+    /// facing it, with the camera's aim on it, as a player who drove there would be.
+    void FaceAnEnemy(SceneObject& player) {
+        const std::vector<Ref<Enemy>> enemies = NearestEnemies(EnemiesTried);
+        if (enemies.empty())
+            return;
+        std::optional<Pose> stand;
+        Ref<Enemy> foe;
+        for (const Ref<Enemy>& enemy : enemies) {
+            for (const float distance : FightDistances)
+                if ((stand = ClearStand(player, *enemy, distance)))
+                    break;
+            if (stand) {
+                foe = enemy;
+                break;
+            }
         }
+        if (!stand) {
+            // Hidden from every side: the nearest, from where it was first looked at.
+            foe = enemies.front();
+            stand = Stand(player, *foe, FightDistances.front(), 0);
+        }
+        if (!stand)
+            return;
+        player.GetTransform().SetPose(stand->position, stand->rotation);
+        EventManager::RegisterPlayer(&player.GetTransform());
         RunUnharmed(0.5);
-        if (const Ref<SceneObject> rig = world.FindByName("GameCamera"))
+        if (!foe)
+            return;
+        const Vec3 enemy = foe->GetTransform().Position();
+        if (const Ref<SceneObject> rig = session.GetWorld().FindByName("GameCamera"))
             if (const Ref<GameCamera> camera = rig->Find<GameCamera>()) {
                 // The pitch that puts the enemy under the crosshair, as a drag up would.
                 const Vec3 view = enemy + Axis::Up - camera->GetTransform().Position();
@@ -228,20 +236,65 @@ private:
             }
     }
 
+    struct Pose {
+        Vec3 position;
+        Quat rotation;
+    };
+
+    /// On the ground at that distance from the enemy, on the given heading from where the player stands, facing it.
+    std::optional<Pose> Stand(const SceneObject& player, const Enemy& foe, float distance, int turn) {
+        const Vec3 enemy = foe.GetTransform().Position();
+        World& world = session.GetWorld();
+        const LayerMask ground =
+            LayerMask::Of(world.GetLayers().Index("Default")) | LayerMask::Of(world.GetLayers().Index("Ground"));
+        const Vec3 start = Flat(player.GetTransform().Position() - enemy);
+        const float startYaw = std::atan2(start.x, start.z) * RadiansToDegrees;
+        const Vec3 away = FromEuler({0, startYaw + turn * 360.0f / Headings, 0}) * Axis::Forward;
+        const std::optional<Hit> hit =
+            world.Get<Physics>().CastRay({enemy + away * distance + Axis::Up * 60.0f, -Axis::Up}, 120, ground);
+        if (!hit)
+            return std::nullopt;
+        return Pose{hit->point + Axis::Up * 0.5f, LookRotation(-away)};
+    }
+
+    /// The first stand around the enemy from which the sight meets the enemy itself before anything else.
+    std::optional<Pose> ClearStand(const SceneObject& player, const Enemy& foe, float distance) {
+        Physics& physics = session.GetWorld().Get<Physics>();
+        const Vec3 target = foe.GetTransform().Position() + Axis::Up * 1.5f;
+        for (int turn = 0; turn < Headings; ++turn) {
+            const std::optional<Pose> stand = Stand(player, foe, distance, turn);
+            if (!stand)
+                continue;
+            const Vec3 eye = stand->position + Axis::Up * 2.0f;
+            const std::optional<Hit> seen = physics.CastRay({eye, Normalized(target - eye)}, distance * 2);
+            if (seen && &seen->collider->GetTransform().Root() == &foe.GetTransform().Root())
+                return stand;
+        }
+        return std::nullopt;
+    }
+
     Ref<Enemy> NearestEnemy() {
+        const std::vector<Ref<Enemy>> nearest = NearestEnemies(1);
+        return nearest.empty() ? nullptr : nearest.front();
+    }
+
+    /// The living enemies nearest to the player, nearest first, up to that many.
+    std::vector<Ref<Enemy>> NearestEnemies(size_t most) {
         const Ref<SceneObject> player = session.GetWorld().FindByTag("Player");
         if (!player)
-            return nullptr;
+            return {};
         const Vec3 from = player->GetTransform().Position();
-        Ref<Enemy> nearest;
+        std::vector<std::pair<float, Ref<Enemy>>> found;
         for (const Ref<Enemy>& enemy : session.GetWorld().FindAll<Enemy>()) {
             const Ref<Health> health = enemy->GetOwner().Find<Health>();
             if (!health || !health->IsAlive() || enemy->GetOwner().Tag() == "Ally")
                 continue;
-            const Vec3 at = enemy->GetTransform().Position();
-            if (!nearest || SquaredLength(at - from) < SquaredLength(nearest->GetTransform().Position() - from))
-                nearest = enemy;
+            found.emplace_back(SquaredLength(enemy->GetTransform().Position() - from), enemy);
         }
+        std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<Ref<Enemy>> nearest;
+        for (size_t index = 0; index < found.size() && index < most; ++index)
+            nearest.push_back(found[index].second);
         return nearest;
     }
 
