@@ -1,4 +1,5 @@
 #include "combat/damage/Health.h"
+#include "engine/content/Library.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "flow/loading/LoadInScenes.h"
@@ -22,6 +23,8 @@ struct Outcome {
     bool won;
     /// The objective at which the battle is decided.
     int decidedAt;
+    /// Whether `mission` numbers a special mission.
+    bool special = false;
 };
 
 }
@@ -40,11 +43,21 @@ public:
     int Fails() const { return log.fails; }
     Mission& GetMission() { return *GetWorld().Find<Mission>(); }
     int Objective() { return GetMission().CurrentObjectiveIndex(); }
-    bool Decided() { return log.completes + log.fails > 0; }
+    /// A special mission tells of its win by an announcement of its own.
+    int Completes() const { return log.completes + log.specialCompletes; }
+    bool Decided() { return Completes() + log.fails > 0; }
 
-    void Enter(int number) {
-        LoadScene(LoadInScenes::GetCampaignName(LoadInScenes::GetCampaign(number)));
-        LoadScene("Mission" + std::to_string(number));
+    void Enter(int number, bool special) {
+        if (special) {
+            const Ref<SceneObject> loader = GetWorld().GetLibrary().FindTemplate("Singleton/LoadInScenes");
+            ASSERT_TRUE(loader);
+            const std::vector<int> campaigns = loader->Find<LoadInScenes>()->SpecialMissionCampaigns;
+            LoadScene(LoadInScenes::GetCampaignName(campaigns.at(static_cast<size_t>(number - 1))));
+            LoadScene("SpecialMission" + std::to_string(number));
+        } else {
+            LoadScene(LoadInScenes::GetCampaignName(LoadInScenes::GetCampaign(number)));
+            LoadScene("Mission" + std::to_string(number));
+        }
         RunFrames(3);
         ASSERT_TRUE(GetMission().IsActive());
         // The tank outlasts the enemies' fire in these tests, unless a test has it destroyed.
@@ -102,10 +115,10 @@ public:
 
 TEST_P(MissionOutcomesTest, EndsAsPlayed) {
     const Outcome& outcome = GetParam();
-    Enter(outcome.mission);
+    Enter(outcome.mission, outcome.special);
     outcome.play(*this);
     ASSERT_TRUE(RunUntil([&] { return Decided(); }, 5)) << "the battle goes on";
-    EXPECT_EQ(log.completes, outcome.won ? 1 : 0);
+    EXPECT_EQ(Completes(), outcome.won ? 1 : 0);
     EXPECT_EQ(log.fails, outcome.won ? 0 : 1);
     EXPECT_EQ(Objective(), outcome.won ? GetMission().TotalObjectives() : outcome.decidedAt);
 }
@@ -245,5 +258,18 @@ INSTANTIATE_TEST_SUITE_P(
                     ASSERT_FALSE(test.Decided()) << "the chasers are still on the road";
                     test.DestroyGroup("Chasers");
                 },
-                true, 6}),
+                true, 6},
+        // Special mission 3: the pass is held, then the heavy wave sets off; the fight with it must not end when the
+        // last attackers of the hold are gone, only when its tanks are destroyed.
+        Outcome{"PassHeldAndHeavyWaveBroken", 3,
+                [](MissionOutcomesTest& test) {
+                    test.BeatOff(0, 185);
+                    test.UntilNext(0);
+                    test.UntilNext(1, 10);
+                    test.RunSeconds(5);
+                    ASSERT_EQ(test.Objective(), 2);
+                    ASSERT_FALSE(test.Decided()) << "the heavy wave is still to be fought";
+                    test.DestroyGroup("HeavyWave");
+                },
+                true, 3, true}),
     [](const testing::TestParamInfo<Outcome>& info) { return info.param.name; });
