@@ -271,5 +271,34 @@ INSTANTIATE_TEST_SUITE_P(
                     ASSERT_FALSE(test.Decided()) << "the heavy wave is still to be fought";
                     test.DestroyGroup("HeavyWave");
                 },
-                true, 3, true}),
+                true, 3, true},
+        // Special mission 1: the lorry that comes to the track during the hold counts only once it drives home.
+        Outcome{"LorrySeenHomeToTheFarm", 1,
+                [](MissionOutcomesTest& test) {
+                    test.DriveTo("ForestEdge");
+                    test.UntilNext(0);
+                    test.DestroyGroup("Dump");
+                    test.UntilNext(1);
+                    test.DriveTo("WayOut");
+                    test.UntilNext(2);
+                    test.DestroyGroup("Pursuers");
+                    test.UntilNext(3);
+                    test.BeatOff(4, 35);
+                    test.RunSeconds(2);
+                    ASSERT_EQ(test.Objective(), 5);
+                    ASSERT_FALSE(test.Decided()) << "the lorry is not home yet";
+                    test.Bring("Pickup", 1);
+                },
+                true, 6, true},
+        // Special mission 4: two of the supply lorries reach the camp.
+        Outcome{"SupplyLorriesReachTheCamp", 4,
+                [](MissionOutcomesTest& test) {
+                    test.DestroyGroup("Commander");
+                    test.UntilNext(0);
+                    test.DestroyGroup("Raiders");
+                    test.UntilNext(1);
+                    test.RunSeconds(1);
+                    test.Bring("Lorries", 2);
+                },
+                false, 2, true}),
     [](const testing::TestParamInfo<Outcome>& info) { return info.param.name; });
