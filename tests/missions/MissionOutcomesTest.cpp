@@ -126,7 +126,8 @@ TEST_P(MissionOutcomesTest, EndsAsPlayed) {
 INSTANTIATE_TEST_SUITE_P(
     ShippedBattles, MissionOutcomesTest,
     testing::Values(
-        // Reach the village, see two lorries of the column home, then destroy the ambush.
+        // Reach the village, see two lorries of the column home, destroy the ambush, then keep the camp for the
+        // minute that the fuel takes to unload.
         Outcome{"ConvoyBroughtHome", 6,
                 [](MissionOutcomesTest& test) {
                     test.DriveTo("Gate");
@@ -134,8 +135,13 @@ INSTANTIATE_TEST_SUITE_P(
                     test.Bring("Column", 2);
                     test.UntilNext(1);
                     test.DestroyGroup("Ambushers");
+                    test.UntilNext(2);
+                    EXPECT_FALSE(test.Decided()) << "the camp is still to hold";
+                    test.BeatOff(3, 50);
+                    EXPECT_FALSE(test.Decided()) << "the fuel takes a minute to unload";
+                    test.BeatOff(3, 15);
                 },
-                true, 3},
+                true, 4},
         Outcome{"ConvoyLost", 6,
                 [](MissionOutcomesTest& test) {
                     test.DriveTo("Gate");
