@@ -171,6 +171,22 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 true, 4},
         Outcome{"LorryReachesTheTown", 14, [](MissionOutcomesTest& test) { test.Bring("Convoy", 1); }, false, 0},
+        // The roadblock, the sawmill, the ridge guns, two of the sappers' lorries into the yard, then the relief.
+        Outcome{"SappersInAndReliefBeaten", 13,
+                [](MissionOutcomesTest& test) {
+                    test.DestroyGroup("Roadblock");
+                    test.UntilNext(0);
+                    test.DestroyGroup("Defenders");
+                    test.UntilNext(1);
+                    test.DestroyGroup("RidgeGuns");
+                    test.UntilNext(2);
+                    test.Bring("Sappers", 2);
+                    test.UntilNext(3);
+                    EXPECT_FALSE(test.Decided()) << "their relief is still to come";
+                    test.RunSeconds(1);
+                    test.DestroyGroup("Relief");
+                },
+                true, 5},
         // Three objectives on one clock of five minutes, which each inherits from the one before.
         Outcome{"BreakthroughInTime", 7,
                 [](MissionOutcomesTest& test) {
