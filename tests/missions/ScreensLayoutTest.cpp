@@ -1,3 +1,5 @@
+#include "core/data/EnemyShipData.h"
+#include "core/data/PlayerShipData.h"
 #include "core/events/EventManager.h"
 #include "core/types/MissionData.h"
 #include "engine/scene/SceneObject.h"
@@ -5,6 +7,7 @@
 #include "engine/ui/Box.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/text/Label.h"
+#include "engine/ui/text/Terms.h"
 #include "flow/loading/LoadInScenes.h"
 #include "flow/menus/MenuManager.h"
 #include "missions/MissionBriefing.h"
@@ -180,6 +183,29 @@ TEST_P(ScreensLayoutTest, WordsSetBesideANumberReadInTheScreensLanguage) {
         // An ordinal's mark that waits for a measure word after the number, as in "第 1".
         EXPECT_FALSE(text.starts_with("第")) << '"' << text << '"';
     }
+}
+
+TEST_P(ScreensLayoutTest, EveryVehicleHasItsNameInBothLanguages) {
+    Library& library = GetWorld().GetLibrary();
+    std::vector<Ref<ShipDataObject>> vehicles;
+    for (const Ref<PlayerShipData>& vehicle : library.AssetsUnder<PlayerShipData>("Vehicles"))
+        vehicles.emplace_back(vehicle);
+    for (const Ref<EnemyShipData>& vehicle : library.AssetsUnder<EnemyShipData>("Vehicles"))
+        vehicles.emplace_back(vehicle);
+    ASSERT_GT(vehicles.size(), 20u);
+    const Terms& terms = GetWorld().Get<Terms>();
+    for (const Ref<ShipDataObject>& vehicle : vehicles) {
+        const std::string& name = vehicle->UIFriendlyName;
+        if (name.empty())
+            continue;
+        EXPECT_TRUE(terms.Has("Vehicles/" + name)) << '"' << name << "\" has no term of its own";
+        if (GetParam().language == "en") {
+            EXPECT_EQ(vehicle->DisplayName(), name);
+        }
+    }
+    const auto panzer = library.FindAsset<PlayerShipData>("Vehicles/Garage/German_PanzerIII");
+    ASSERT_TRUE(panzer);
+    EXPECT_EQ(panzer->DisplayName(), GetParam().language == "en" ? "Panzer III" : "三号坦克");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreensLayoutTest, LayoutTest::Looks(), LayoutTest::NameOf);

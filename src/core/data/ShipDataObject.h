@@ -10,5 +10,8 @@ public:
     std::string UIFriendlyName;
     engine::Ref<engine::Sprite> UIFlag;
 
+    /// The name in the player's language: its term under "Vehicles/" where the terms have one, else as given.
+    std::string DisplayName() const;
+
     static void Describe(engine::TypeBuilder<ShipDataObject>& type);
 };

@@ -100,7 +100,7 @@ void GarageMenu::ShowItem(int index) {
         return;
     const Ref<::PlayerShipData> data = item->PlayerShipData();
     if (ItemName && data)
-        ItemName->SetText(data->UIFriendlyName);
+        ItemName->SetText(data->DisplayName());
     if (item->ShipStats().Unlocked)
         LockedEvent(false, false, false);
     else

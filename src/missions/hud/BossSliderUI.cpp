@@ -47,7 +47,7 @@ void BossSliderUI::OnFrame() {
     BossSlider->SetFillAmount(fill);
     if (BossName) {
         const Ref<ShipDataObject> data = boss->Data();
-        BossName->SetText(fmt::format("{} {}", Translate("Battle/Enemy Boss"), data ? data->UIFriendlyName : ""));
+        BossName->SetText(fmt::format("{} {}", Translate("Battle/Enemy Boss"), data ? data->DisplayName() : ""));
     }
     if (HideObject)
         HideObject->SetActive(fill == 0);

@@ -147,7 +147,7 @@ void Targetting::OnPhysicsStep() {
             const Ref<ShipDataObject> data = ship->Data();
             Name->GetOwner().SetActive(data != nullptr);
             if (data)
-                Name->SetText(data->UIFriendlyName);
+                Name->SetText(data->DisplayName());
         }
     }
     if (targetSize == 0)

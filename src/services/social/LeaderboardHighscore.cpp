@@ -45,7 +45,7 @@ void LeaderboardHighscore::OnEnabled() {
     SetRanks("-");
     if (TankName)
         if (const Ref<PlayerShipData> data = Database::Instance().GetTankData(Account::Instance().CurrentShipIndex()))
-            TankName->SetText(data->UIFriendlyName);
+            TankName->SetText(data->DisplayName());
     if (signedIn)
         FetchScore();
 }

@@ -50,7 +50,7 @@ void SocialScreens::ShowLeaderboards() {
         for (size_t index = 0; index < database.Tanks.size(); ++index)
             if (database.Tanks[index].TankType == board.TankType)
                 if (const Ref<PlayerShipData> data = database.GetTankData(static_cast<int>(index)))
-                    board.Name->SetText(data->UIFriendlyName);
+                    board.Name->SetText(data->DisplayName());
     }
     if (const Ref<Taldorin::UI::MenuManager> menus = Taldorin::UI::MenuManager::Instance())
         menus->OpenMenu(LeaderboardsMenu, false, true);

@@ -33,7 +33,7 @@ void CurrentShipUI::OnItemChanged() {
         return;
     for (const Ref<Label>& text : NameTexts)
         if (text)
-            text->SetText(data->UIFriendlyName);
+            text->SetText(data->DisplayName());
     for (const Ref<Image>& flag : Flags)
         if (flag)
             flag->SetSprite(data->UIFlag);
