@@ -23,10 +23,15 @@ int IndexOf(int column, int row) {
     return Clamp(row, 0, Rows - 1) * Columns + Clamp(column, 0, Columns - 1);
 }
 
-/// Threads resist only stretching. The first end gives way by `give` of the excess, the second by the rest.
+/// Threads resist only stretching. The first end gives way by `give` of the excess, the second by the rest. This is
+/// the cloth's inner loop, run for every thread of every flag in a battle several times a frame: a slack thread is
+/// left at once, and a stretched one is measured only once.
 void Tighten(Vec3& first, Vec3& second, float length, float give) {
     const Vec3 thread = second - first;
-    const Vec3 excess = thread - ClampLength(thread, length);
+    const float stretched = Length(thread);
+    if (!(stretched > length))
+        return;
+    const Vec3 excess = thread - (stretched > VectorTolerance ? thread / stretched : Vec3(0)) * length;
     first += excess * give;
     second -= excess * (1 - give);
 }
@@ -87,14 +92,17 @@ void Cloth::Blow() {
 
 void Cloth::PullTogether() {
     const Vec2 cell = Size / Vec2(Columns - 1, Rows - 1);
+    const float diagonal = Length(cell);
     for (int column = 1; column < Columns; ++column) {
+        const float give = column == 1 ? 0 : 0.3f;
         for (int row = 0; row < Rows; ++row) {
-            Vec3& position = vertices[IndexOf(column, row)].position;
-            Tighten(vertices[IndexOf(column - 1, row)].position, position, cell.x, column == 1 ? 0 : 0.3f);
+            const int index = row * Columns + column;
+            Vec3& position = vertices[index].position;
+            Tighten(vertices[index - 1].position, position, cell.x, give);
             if (row > 0)
-                Tighten(vertices[IndexOf(column, row - 1)].position, position, cell.y, 0.5f);
+                Tighten(vertices[index - Columns].position, position, cell.y, 0.5f);
             if (row + 1 < Rows)
-                Tighten(vertices[IndexOf(column - 1, row + 1)].position, position, Length(cell), 0);
+                Tighten(vertices[index + Columns - 1].position, position, diagonal, 0);
         }
     }
 }
