@@ -1,10 +1,13 @@
 #include "engine/terrain/Terrain.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/backend/TerrainRays.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "support/WorldTest.h"
+
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 
 #include <random>
 
@@ -146,4 +149,68 @@ TEST_F(TerrainTest, ScatteredCopiesKeepClearOfRoadsClearingsAndEachOther) {
         for (size_t other = index + 1; other < places.size(); ++other)
             EXPECT_GE(glm::distance(places[index], places[other]), 5.9f);
     }
+}
+
+TEST(TerrainRaysTest, GiveTheHitThatBulletsOwnTestGivesToTheBit) {
+    // A field like a shipped one: spacing 4, rolling by several metres, with sharp steps that rays graze.
+    constexpr int Columns = 97;
+    constexpr int Rows = 81;
+    constexpr float Spacing = 4;
+    std::mt19937 random(11);
+    const auto uniform = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+    std::vector<float> heights(Columns * Rows);
+    for (int z = 0; z < Rows; ++z)
+        for (int x = 0; x < Columns; ++x)
+            heights[z * Columns + x] =
+                4 * std::sin(x * 0.21f) * std::cos(z * 0.17f) + (x % 13 == 0 ? 2.5f : 0) + uniform(-0.3f, 0.3f);
+    const auto [low, high] = std::ranges::minmax(heights);
+    btHeightfieldTerrainShape shape(Columns, Rows, heights.data(), low, high, 1, false);
+    shape.setLocalScaling({Spacing, 1, Spacing});
+    const TerrainRays rays(shape, Columns, Rows);
+    btCollisionObject object;
+    object.setCollisionShape(&shape);
+    const btTransform pose(btMatrix3x3::getIdentity(), btVector3(7, (low + high) / 2, -5));
+    object.setWorldTransform(pose);
+    const auto groundAt = [&](float x, float z) {
+        const int column =
+            std::clamp(static_cast<int>(std::lround((x - 7) / Spacing + (Columns - 1) / 2.0f)), 0, Columns - 1);
+        const int row = std::clamp(static_cast<int>(std::lround((z + 5) / Spacing + (Rows - 1) / 2.0f)), 0, Rows - 1);
+        return heights[row * Columns + column];
+    };
+
+    int hits = 0;
+    int misses = 0;
+    for (int ray = 0; ray < 60000; ++ray) {
+        // Mostly sight lines from one vehicle's foot to another's; a few steep ones, some leaving the field, and
+        // short ones down from a wheel and along grid lines.
+        const float reach = ray % 10 == 0 ? 260 : 200;
+        btVector3 from(uniform(-reach, reach), 0, uniform(-reach * 0.8f, reach * 0.8f));
+        if (ray % 17 == 0)
+            from.setX(7 + Spacing * std::round((from.x() - 7) / Spacing));
+        const float length = ray % 5 == 0 ? 2 : 150;
+        btVector3 to = from + btVector3(uniform(-length, length), 0, uniform(-length, length));
+        if (ray % 11 == 0)
+            to.setX(ray % 22 == 0 ? from.x() : to.x()), to.setZ(ray % 22 == 0 ? to.z() : from.z());
+        if (ray % 13 == 0)
+            to = from;
+        const btVector3 start(from.x(), groundAt(from.x(), from.z()) + uniform(-0.5f, 3), from.z());
+        const btVector3 end(to.x(), ray % 7 == 0 ? uniform(-20, 20) : groundAt(to.x(), to.z()) + uniform(-0.5f, 3),
+                            to.z());
+        btCollisionWorld::ClosestRayResultCallback bullet(start, end);
+        const btTransform unturned(btMatrix3x3::getIdentity(), start);
+        btCollisionWorld::rayTestSingle(unturned, btTransform(btMatrix3x3::getIdentity(), end), &object, &shape, pose,
+                                        bullet);
+        btCollisionWorld::ClosestRayResultCallback ours(start, end);
+        rays.Cast(pose, object, start, end, ours);
+        ASSERT_EQ(ours.hasHit(), bullet.hasHit()) << "ray " << ray;
+        if (!bullet.hasHit()) {
+            ++misses;
+            continue;
+        }
+        ++hits;
+        ASSERT_EQ(ours.m_closestHitFraction, bullet.m_closestHitFraction) << "ray " << ray;
+        ASSERT_EQ(ours.m_hitNormalWorld, bullet.m_hitNormalWorld) << "ray " << ray;
+    }
+    EXPECT_GT(hits, 2000);
+    EXPECT_GT(misses, 2000);
 }

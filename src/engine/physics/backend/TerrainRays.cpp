@@ -23,6 +23,11 @@ constexpr float FractionSlack = 1e-4f;
 
 constexpr float Nowhere = std::numeric_limits<float>::lowest();
 
+/// Bullet's walk of a height field leaves out rays shorter than this, and walks those that are shorter across it
+/// as upright, in the one cell where they begin; a line that never crosses an edge has this far to go.
+constexpr btScalar LeastLength = 0.0001f;
+constexpr btScalar Unreached = 9999999;
+
 /// Hands each hit on to the result as Bullet's own test of a ray at a height field does.
 struct Reporter : btTriangleRaycastCallback {
     Reporter(const btVector3& from, const btVector3& to, btCollisionWorld::ClosestRayResultCallback& result,
@@ -44,7 +49,9 @@ struct Reporter : btTriangleRaycastCallback {
 
 }
 
-TerrainRays::TerrainRays(const btHeightfieldTerrainShape& shape, int columns, int rows) : shape(shape) {
+TerrainRays::TerrainRays(const btHeightfieldTerrainShape& shape, int columns, int rows)
+    : shape(shape), columns(columns), rows(rows),
+      middle(btScalar(0.5) * btScalar(columns - 1), 0, btScalar(0.5) * btScalar(rows - 1)) {
     btVector3 next;
     shape.getVertex(0, 0, corner);
     shape.getVertex(std::min(1, columns - 1), 0, next);
@@ -52,9 +59,10 @@ TerrainRays::TerrainRays(const btHeightfieldTerrainShape& shape, int columns, in
     patchColumns = std::max(1, (columns - 2) / PatchCells + 1);
     patchRows = std::max(1, (rows - 2) / PatchCells + 1);
     tops.assign(static_cast<size_t>(patchColumns) * static_cast<size_t>(patchRows), Nowhere);
-    btVector3 vertex;
+    points.resize(static_cast<size_t>(columns) * static_cast<size_t>(rows));
     for (int z = 0; z < rows; ++z) {
         for (int x = 0; x < columns; ++x) {
+            btVector3& vertex = points[static_cast<size_t>(z * columns + x)];
             shape.getVertex(x, z, vertex);
             // A vertex on a patch's edge belongs to the cells on both sides of it.
             for (const int patchZ : {z / PatchCells, (z - 1) / PatchCells})
@@ -86,6 +94,81 @@ float TerrainRays::TopAround(const btVector3& a, const btVector3& b) const {
         for (int patchX = firstX; patchX <= lastX; ++patchX)
             top = std::max(top, TopOf(patchX, patchZ));
     return top;
+}
+
+void TerrainRays::Cell(btTriangleCallback& reporter, int x, int z) const {
+    if (x < 0 || z < 0 || x >= columns - 1 || z >= rows - 1)
+        return;
+    const btVector3* near = &points[static_cast<size_t>(z * columns + x)];
+    const btVector3* far = near + columns;
+    // The two triangles of a cell, their corners in the order of Bullet's own walk.
+    btVector3 triangle[3] = {near[0], far[0], near[1]};
+    reporter.processTriangle(triangle, 2 * x, z);
+    triangle[0] = near[1];
+    triangle[1] = far[0];
+    triangle[2] = far[1];
+    reporter.processTriangle(triangle, 2 * x + 1, z);
+}
+
+void TerrainRays::Walk(btTriangleCallback& reporter, const btVector3& a, const btVector3& b) const {
+    // The cells in the order and with the arithmetic of Bullet's own walk, so that a ray along a cell's edge or
+    // through its corner meets the same triangles first: from the cell where the line begins, into the next cell
+    // along x or z, whichever edge it reaches first.
+    const btVector3 from = a / shape.getLocalScaling() + middle;
+    const btVector3 to = b / shape.getLocalScaling() + middle;
+    if (from.distance(to) < LeastLength)
+        return;
+    btScalar alongX = to.x() - from.x();
+    btScalar alongZ = to.z() - from.z();
+    const btScalar flat = btSqrt(alongX * alongX + alongZ * alongZ);
+    if (flat < LeastLength) {
+        alongX = 0;
+        alongZ = 0;
+    } else {
+        alongX /= flat;
+        alongZ /= flat;
+    }
+    const int stepX = alongX > 0 ? 1 : alongX < 0 ? -1 : 0;
+    const int stepZ = alongZ > 0 ? 1 : alongZ < 0 ? -1 : 0;
+    const btScalar deltaX = stepX != 0 ? 1.f / btFabs(alongX) : Unreached;
+    const btScalar deltaZ = stepZ != 0 ? 1.f / btFabs(alongZ) : Unreached;
+    const auto firstCross = [](int step, btScalar place, btScalar delta) {
+        return step == 0  ? Unreached
+               : step > 0 ? (std::ceil(place) - place) * delta
+                          : (place - std::floor(place)) * delta;
+    };
+    btScalar crossX = firstCross(stepX, from.x(), deltaX);
+    btScalar crossZ = firstCross(stepZ, from.z(), deltaZ);
+    int x = static_cast<int>(std::floor(from.x()));
+    int z = static_cast<int>(std::floor(from.z()));
+    // A line that begins on an edge and heads back begins in the cell behind it.
+    if (crossX == 0) {
+        crossX += deltaX;
+        if (stepX < 0)
+            --x;
+    }
+    if (crossZ == 0) {
+        crossZ += deltaZ;
+        if (stepZ < 0)
+            --z;
+    }
+    for (;;) {
+        const int cellX = x;
+        const int cellZ = z;
+        btScalar reached = 0;
+        if (crossX < crossZ) {
+            x += stepX;
+            reached = crossX;
+            crossX += deltaX;
+        } else {
+            z += stepZ;
+            reached = crossZ;
+            crossZ += deltaZ;
+        }
+        Cell(reporter, cellX, cellZ);
+        if (!(reached <= flat))
+            return;
+    }
 }
 
 void TerrainRays::Cast(const btTransform& pose, const btCollisionObject& object, const btVector3& from,
@@ -123,7 +206,7 @@ void TerrainRays::Cast(const btTransform& pose, const btCollisionObject& object,
         while (last + 1 < pieces && walked(last + 1) &&
                static_cast<float>(last + 1) / pieces <= reporter.m_hitFraction + FractionSlack)
             ++last;
-        shape.performRaycast(&reporter, at(piece), at(last + 1));
+        Walk(reporter, at(piece), at(last + 1));
         piece = last + 1;
     }
 }
