@@ -171,6 +171,31 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 true, 4},
         Outcome{"LorryReachesTheTown", 14, [](MissionOutcomesTest& test) { test.Bring("Convoy", 1); }, false, 0},
+        // The patrols, the dumps in time, two of the lorries that run for the valley, then the church square kept for a
+        // minute against their escort.
+        Outcome{"DumpsBurntAndSquareHeld", 5,
+                [](MissionOutcomesTest& test) {
+                    test.DestroyGroup("Patrols");
+                    test.UntilNext(0);
+                    test.DestroyGroup("Dumps");
+                    test.UntilNext(1);
+                    test.DestroyGroup("Lorries", 2);
+                    test.UntilNext(2);
+                    EXPECT_FALSE(test.Decided()) << "the church square is still to hold";
+                    test.BeatOff(3, 50);
+                    EXPECT_FALSE(test.Decided()) << "our company takes a minute to come up";
+                    test.BeatOff(3, 15);
+                },
+                true, 4},
+        Outcome{"LorriesSlipAway", 5,
+                [](MissionOutcomesTest& test) {
+                    test.DestroyGroup("Patrols");
+                    test.UntilNext(0);
+                    test.DestroyGroup("Dumps");
+                    test.UntilNext(1);
+                    test.Bring("Lorries", 2);
+                },
+                false, 2},
         // The roadblock, the sawmill, the ridge guns, two of the sappers' lorries into the yard, then the relief.
         Outcome{"SappersInAndReliefBeaten", 13,
                 [](MissionOutcomesTest& test) {
