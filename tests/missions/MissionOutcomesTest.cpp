@@ -150,8 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
                     test.DestroyGroup("Column", 2);
                 },
                 false, 1},
-        // The lorry to stop, then its escort, then the ammunition left at the fort, then the garrison that the fire
-        // brings out.
+        // The lorry to stop, then its escort, then the guns at the fort's gate, then the ammunition left at the fort,
+        // then the garrison that the fire brings out.
         Outcome{"LorryStoppedAndEscortDestroyed", 14,
                 [](MissionOutcomesTest& test) {
                     test.DestroyGroup("Convoy");
@@ -163,13 +163,17 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_GT(GameStats::Instance->UnitsDestroyed, before) << tank->GetOwner().Name();
                     }
                     test.UntilNext(1);
+                    EXPECT_FALSE(test.Decided()) << "the guns at the fort's gate are still to go";
+                    test.DestroyGroup("GateGuns");
+                    test.UntilNext(2);
                     EXPECT_FALSE(test.Decided()) << "the ammunition at the fort is still to burn";
                     test.DestroyGroup("Dump");
-                    test.UntilNext(2);
+                    test.UntilNext(3);
                     EXPECT_FALSE(test.Decided()) << "the fort's garrison is still to come";
-                    test.BeatOff(3, 60);
+                    test.RunSeconds(1);
+                    test.DestroyGroup("Garrison");
                 },
-                true, 4},
+                true, 5},
         Outcome{"LorryReachesTheTown", 14, [](MissionOutcomesTest& test) { test.Bring("Convoy", 1); }, false, 0},
         // The patrols, the dumps in time, two of the lorries that run for the valley, then the church square kept for a
         // minute against their escort.
