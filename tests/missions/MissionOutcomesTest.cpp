@@ -111,6 +111,14 @@ public:
             RunSeconds(0.5);
         }
     }
+
+    /// Plays a hold that its clock ends, with its attackers destroyed as they come: the battle still goes on ten
+    /// seconds before the clock runs out, and is decided soon after it has.
+    void HoldUntilTheClockRunsOut(int objective, double seconds) {
+        BeatOff(objective, seconds - 10);
+        EXPECT_FALSE(Decided()) << "the hold ends before its clock of " << seconds << " s";
+        BeatOff(objective, 15);
+    }
 };
 
 TEST_P(MissionOutcomesTest, EndsAsPlayed) {
@@ -137,9 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                     test.DestroyGroup("Ambushers");
                     test.UntilNext(2);
                     EXPECT_FALSE(test.Decided()) << "the camp is still to hold";
-                    test.BeatOff(3, 50);
-                    EXPECT_FALSE(test.Decided()) << "the fuel takes a minute to unload";
-                    test.BeatOff(3, 15);
+                    test.HoldUntilTheClockRunsOut(3, 60);
                 },
                 true, 4},
         Outcome{"ConvoyLost", 6,
@@ -186,9 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                     test.DestroyGroup("Lorries", 2);
                     test.UntilNext(2);
                     EXPECT_FALSE(test.Decided()) << "the church square is still to hold";
-                    test.BeatOff(3, 50);
-                    EXPECT_FALSE(test.Decided()) << "our company takes a minute to come up";
-                    test.BeatOff(3, 15);
+                    test.HoldUntilTheClockRunsOut(3, 60);
                 },
                 true, 4},
         Outcome{"LorriesSlipAway", 5,
