@@ -31,8 +31,9 @@ using Stopwatch = std::chrono::steady_clock;
 
 constexpr std::array BattleSizes{10, 40, 80};
 constexpr int HeavyBattle = 40;
-constexpr std::array Keys{"sim_ms_10",  "sim_ms_40", "sim_ms_80", "draw_ms_median", "draw_ms_p99",
-                          "draw_calls", "boot_ms",   "load_ms",   "rss_mb",         "rss_growth_mb"};
+constexpr std::array Keys{"sim_ms_10",      "sim_ms_40",      "sim_ms_80",      "draw_ms_median",   "draw_ms_p99",
+                          "draw_calls",     "boot_ms",        "load_ms",        "rss_mb",           "rss_growth_mb",
+                          "least_alive_10", "least_alive_40", "least_alive_80", "least_alive_drawn"};
 
 /// The sides face each other across this much ground, within the guns' reach, the player behind its allies.
 constexpr float FrontGap = 90;
@@ -40,7 +41,8 @@ constexpr float AlliesAhead = 25;
 constexpr float RowGap = 12;
 constexpr int PerRow = 10;
 
-/// Hit points enough that nobody of the battle dies while it is measured, so that its size holds.
+/// Hit points enough that nobody of the battle dies while it is measured, so that its size holds: they become the
+/// vehicles' full health, since health is never set above that.
 constexpr float Lasting = 1e6f;
 
 /// Game seconds after vehicles arrive before their frames count, so that they have met.
@@ -120,8 +122,10 @@ public:
         for (const int size : BattleSizes) {
             Grow(size);
             RunSeconds(std::min(MeetingSeconds, choice.seconds), size == HeavyBattle);
-            table.push_back({fmt::format("sim_ms_{}", size), fmt::format("{} vehicles", Living())});
+            const int living = Living();
+            leastAlive = living;
             figures[fmt::format("sim_ms_{}", size)] = Rounded(Mean(TimeFrames(false)));
+            NoteLiving(fmt::format("sim_ms_{}", size), fmt::format("least_alive_{}", size), living);
             if (size == HeavyBattle)
                 MeasureDrawing();
         }
@@ -171,14 +175,14 @@ public:
     /// Prints the table and gives the figures.
     nlohmann::ordered_json Report() const {
         nlohmann::ordered_json report;
-        std::cout << fmt::format("{:<16}{:>10}  {}\n", "figure", "value", "over");
+        std::cout << fmt::format("{:<18}{:>10}  {}\n", "figure", "value", "over");
         for (const char* key : Keys) {
             report[key] = figures.at(key);
             std::string note;
             for (const auto& [name, said] : table)
                 if (name == key)
                     note = said;
-            std::cout << fmt::format("{:<16}{:>10}  {}\n", key, report[key].dump(), note);
+            std::cout << fmt::format("{:<18}{:>10}  {}\n", key, report[key].dump(), note);
         }
         return report;
     }
@@ -275,6 +279,14 @@ private:
         return player->GetTransform();
     }
 
+    /// Notes under a battle's figure how many vehicles fought when its frames began, and gives the fewest that were
+    /// alive after any of its frames as a figure of its own, so that a battle lighter than its name is seen.
+    void NoteLiving(const std::string& figure, const std::string& least, int living, const std::string& more = "") {
+        figures[least] = leastAlive;
+        table.push_back({figure, fmt::format("{} vehicles, {} alive at the least{}", living, leastAlive, more)});
+        table.push_back({least, fmt::format("of {} at the start of {}", living, figure)});
+    }
+
     int Living() {
         int living = 0;
         for (const char* tag : {"Player", "Enemy", "Ally"})
@@ -307,7 +319,7 @@ private:
         for (const char* tag : {"Player", "Enemy", "Ally"})
             for (const Ref<SceneObject>& object : world.FindAllByTag(tag))
                 if (const Ref<Health> health = object->Find<Health>(); health && health->IsAlive())
-                    health->SetHealth(Lasting);
+                    health->SetStartHealth(Lasting);
     }
 
     float GroundAt(float x, float z) {
@@ -323,6 +335,7 @@ private:
             const auto start = Stopwatch::now();
             Frame(drawn);
             times.push_back(MillisecondsSince(start));
+            leastAlive = std::min(leastAlive, Living());
         }
         return times;
     }
@@ -335,11 +348,14 @@ private:
         DrawStats sums;
         const double mainStart = ProcessorMs(CLOCK_THREAD_CPUTIME_ID);
         const double allStart = ProcessorMs(CLOCK_PROCESS_CPUTIME_ID);
+        const int living = Living();
+        leastAlive = living;
         for (int frame = 0; frame < frames; ++frame) {
             const auto start = Stopwatch::now();
             Frame(true);
             times.push_back(MillisecondsSince(start));
             const DrawStats stats = renderer.Stats();
+            leastAlive = std::min(leastAlive, Living());
             drawCalls = std::max(drawCalls, stats.drawCalls);
             sums.triangles += stats.triangles, sums.vertices += stats.vertices;
             sums.shadowTriangles += stats.shadowTriangles, sums.shadowVertices += stats.shadowVertices;
@@ -353,8 +369,8 @@ private:
         figures["rss_mb"] = Rounded(MemoryMb("VmHWM:"), 1);
         if (!choice.picture.empty())
             session->Screenshot(choice.picture);
-        table.push_back({"draw_ms_median", fmt::format("{} vehicles, slowest frame {:.1f} ms", Living(),
-                                                       *std::ranges::max_element(times))});
+        NoteLiving("draw_ms_median", "least_alive_drawn", living,
+                   fmt::format(", slowest frame {:.1f} ms", *std::ranges::max_element(times)));
         table.push_back(
             {"draw_ms_p99",
              fmt::format("processor time a frame: {:.1f} ms on the main thread, {:.1f} on others", mainMs, othersMs)});
@@ -372,6 +388,8 @@ private:
     Vec3 origin{0};
     Vec3 facing{0, 0, 1};
     int placed = 0;
+    /// The fewest vehicles alive after any frame of the battle's figure being measured.
+    int leastAlive = 0;
     nlohmann::json figures;
     std::vector<std::pair<std::string, std::string>> table;
 };

@@ -26,7 +26,9 @@ struct BenchChoice {
 /// size), `draw_calls` (the most in one frame there), `boot_ms` (from the start to a usable menu, drawn, without the
 /// logo's own wait), `load_ms` (the slowest mission from the tap to the loading screen's "READY", drawn as the game
 /// does; the table also gives when its start button has popped in), `rss_mb` (the peak resident memory while the heavy
-/// battle is drawn) and `rss_growth_mb` (over the further battles, each entered from the menu and left for it).
+/// battle is drawn), `rss_growth_mb` (over the further battles, each entered from the menu and left for it), and
+/// `least_alive_10`, `least_alive_40`, `least_alive_80` and `least_alive_drawn` (the fewest vehicles alive after any
+/// frame of each battle's figure, which shows that the battle kept its size).
 nlohmann::ordered_json RunBench(const engine::Environment& environment, const BenchChoice& choice);
 
 }
