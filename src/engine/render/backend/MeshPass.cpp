@@ -23,6 +23,11 @@ constexpr std::array VariantSwitches{"",
                                      "SHADOWED FACETED",
                                      "TEXTURED SHADOWED FACETED"};
 
+/// Where each form comes in the drawing of solid meshes. Near things come first, to hide what lies behind them
+/// before it is shaded: what stands within the ball of shadows, then the ground, which hides what lies beyond a
+/// hill, then what stands beyond the ball.
+constexpr std::array<std::uint64_t, VariantSwitches.size()> DrawingOrder{9, 8, 1, 0, 2, 3, 7, 6, 5, 4};
+
 /// A mesh turns coarse at this distance plus so many of its radii, and is too small to see at so many radii.
 constexpr float CoarseDistance = 40;
 constexpr float CoarseRadii = 4;
@@ -220,8 +225,7 @@ void MeshPass::AddVisible(const View& view, const Item& item, const Mesh& mesh, 
     if (IsBlended(material))
         blended.Add(~std::uint64_t(SquaredLength(item.bounds.center - view.eye)), style, instance);
     else
-        // Near things come first, to hide what lies behind them before it is shaded.
-        solid.Add(~variant << 48 | Serial(picture) << 24 | (joins ? 0 : Serial(&mesh)), style, instance);
+        solid.Add(DrawingOrder[variant] << 48 | Serial(picture) << 24 | (joins ? 0 : Serial(&mesh)), style, instance);
 }
 
 }
