@@ -220,7 +220,8 @@ INSTANTIATE_TEST_SUITE_P(
                     test.DestroyGroup("Relief");
                 },
                 true, 5},
-        // Three objectives on one clock of five minutes, which each inherits from the one before.
+        // Four objectives on one clock of five minutes, which each inherits from the one before; the rear guard at
+        // the roadblock wakes only once the village is cleared.
         Outcome{"BreakthroughInTime", 7,
                 [](MissionOutcomesTest& test) {
                     test.DestroyGroup("RidgeGuns");
@@ -228,8 +229,12 @@ INSTANTIATE_TEST_SUITE_P(
                     test.DriveTo("VillageGate");
                     test.UntilNext(1);
                     test.DestroyGroup("Garrison");
+                    test.UntilNext(2);
+                    EXPECT_FALSE(test.Decided()) << "the rear guard is still to be broken";
+                    test.RunSeconds(1);
+                    test.DestroyGroup("RearGuard");
                 },
-                true, 3},
+                true, 4},
         Outcome{"BreakthroughTooLate", 7,
                 [](MissionOutcomesTest& test) {
                     test.RunSeconds(200);
