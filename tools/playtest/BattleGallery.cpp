@@ -42,7 +42,8 @@ constexpr size_t EnemiesTried = 4;
 /// A mission whose enemies wait until the player has reached its places is driven to each at once, up to so many.
 constexpr int MostLegs = 2;
 constexpr double EnemyPatience = 8;
-constexpr double FightSeconds = 5;
+/// Short enough that the enemy is still alive, and hit, when the picture is taken.
+constexpr double FightSeconds = 1.5;
 
 /// The later campaigns are fought in walkers, from this mission on and in this ship.
 constexpr int FirstWalkerMission = 29;
