@@ -2,6 +2,7 @@
 #include "core/data/PlayerShipData.h"
 #include "core/events/EventManager.h"
 #include "core/types/MissionData.h"
+#include "engine/content/Library.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Box.h"
@@ -31,6 +32,21 @@ MissionData RichestMission() {
     record.NormalReward = record.HardReward;
     record.EasyReward = record.HardReward;
     return record;
+}
+
+/// Every term that a battle scene names for its objective list: its goals, its groups and what it protects.
+void CollectObjectiveTerms(const Node& node, const Terms& terms, std::set<std::string>& found) {
+    if (node.IsList())
+        for (const Node& item : node.Items())
+            CollectObjectiveTerms(item, terms, found);
+    if (!node.IsMap())
+        return;
+    for (const auto& [key, value] : node.Entries()) {
+        const bool named = key == "Description" || key == "ObjectiveDescriptionKey" || key == "LocalisedID";
+        if (named && value.IsText() && terms.Has(value.Text()))
+            found.insert(value.Text());
+        CollectObjectiveTerms(value, terms, found);
+    }
 }
 
 }
@@ -120,6 +136,53 @@ TEST_P(ScreensLayoutTest, TheHudLeavesTheDrivingControlsFree) {
             EXPECT_TRUE(apart) << part.Path() << " covers " << control;
             return true;
         });
+    }
+}
+
+TEST_P(ScreensLayoutTest, EveryObjectiveOfEveryBattleFitsItsLine) {
+    LoadScene("Essentials");
+    Library& library = GetWorld().GetLibrary();
+    const Terms& terms = GetWorld().Get<Terms>();
+    std::set<std::string> objectives{"Objectives/Destroy Enemies", "Objectives/Protect Targets Objective",
+                                     "Objectives/Reach Destination Objective"};
+    size_t battles = 0;
+    for (const std::string& scene : library.SceneNames())
+        if (scene.starts_with("Mission") || scene.starts_with("SpecialMission") || scene == "Endless") {
+            ++battles;
+            for (const Node& object : *library.FindScene(scene))
+                CollectObjectiveTerms(object, terms, objectives);
+        }
+    ASSERT_EQ(battles, 45u);
+    SceneObject& hud = *GetWorld().FindByName("Controls/Hud");
+    SceneObject& list = *hud.FindChild("MissionObjectives");
+    SceneObject& line = GetWorld().Spawn(*library.FindTemplate("Hud/ObjectiveLine"), list.GetTransform());
+    line.SetActive(true);
+    const Ref<Label> words = line.Find<Label>();
+    for (const std::string& term : objectives) {
+        // The largest count that a line shows: Veteran's half again of a dozen targets.
+        words->SetText(Translate(term) + " <color=orange>18/18</color>");
+        ExpectNothingClipped(term);
+        EXPECT_LE(Box::Around(line)->Size().y, 2.5f * words->FontSize()) << term << " takes more than two lines";
+    }
+    // The list keeps left of the bars at the top's middle, which a boss, a convoy or a clock may show beside it.
+    const Rect left = Box::Around(list)->ScreenRect();
+    for (const char* bar : {"Status", "Boss", "Convoy", "Targetting/MissionTimeBG"})
+        EXPECT_LE(left.Max().x, Box::Around(*hud.FindChild(bar))->ScreenRect().min.x) << "the list runs under " << bar;
+}
+
+TEST_P(ScreensLayoutTest, EveryEnemysNameFitsTheBossBarAndTheTargetLabel) {
+    LoadScene("Essentials");
+    SceneObject& hud = *GetWorld().FindByName("Controls/Hud");
+    for (const char* shown : {"Boss/Bar", "Targetting/TargetHealth"})
+        hud.FindChild(shown)->SetActive(true);
+    const Ref<Label> boss = hud.FindChild("Boss/Bar/Word")->Find<Label>();
+    const Ref<Label> target = hud.FindChild("Targetting/TargetHealth/Name")->Find<Label>();
+    const auto enemies = GetWorld().GetLibrary().AssetsUnder<EnemyShipData>("Vehicles");
+    ASSERT_GT(enemies.size(), 10u);
+    for (const Ref<EnemyShipData>& enemy : enemies) {
+        boss->SetText(Translate("Battle/Enemy Boss") + " " + enemy->DisplayName());
+        target->SetText(enemy->DisplayName());
+        ExpectNothingClipped(enemy->DisplayName());
     }
 }
 
