@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "flow/account/Account.h"
+#include "flow/buttons/UIButton.h"
 #include "flow/menus/MenuManager.h"
 #include "missions/hud/Targetting.h"
 #include "missions/tutorial/GUIInputController.h"
@@ -13,6 +14,7 @@
 
 using namespace engine;
 using Taldorin::UI::MenuManager;
+using Taldorin::UI::UIButton;
 
 namespace {
 
@@ -72,15 +74,20 @@ TEST_F(TutorialsTest, TheShootingLessonLendsPowersAndGivesBackOnlyWhatItTookWith
 
 TEST_F(TutorialsTest, AMenuOverlayOpensItselfTheFirstTimeOnlyAndNamesShareTheirMark) {
     const char* overlay = R"({name: Help, active: false,
-                             TutorialUI: {Menus: [One, Two], NextButton: Next, CancelButtons: [Close]},
-                             children: [{name: One, Box: {}}, {name: Two, Box: {}},
-                                        {name: Next, Box: {}, UIButton: {}}, {name: Close, Box: {}, UIButton: {}}]})";
+                             TutorialUI: {Menus: [One, Two], NextButton: Next, PreviousButton: Back,
+                                          CancelButtons: [Close]},
+                             children: [{name: One, Box: {}}, {name: Two, Box: {}}, {name: Next, Box: {}, UIButton: {}},
+                                        {name: Back, Box: {}, UIButton: {}}, {name: Close, Box: {}, UIButton: {}}]})";
     SceneObject& first = Build(overlay);
     first.SetActive(true);
     Taldorin::UI::TutorialUI& help = *first.Find<Taldorin::UI::TutorialUI>();
     EXPECT_TRUE(help.Active());
     EXPECT_EQ(SecurePlayerPrefs::GetInt(help.SavedKey()), 1);
+    const auto live = [&](const char* arrow) { return first.FindChild(arrow)->Find<UIButton>()->Interactable(); };
+    EXPECT_FALSE(live("Back")) << "the first page has none before it";
     help.Next();
+    EXPECT_TRUE(live("Back"));
+    EXPECT_TRUE(live("Next")) << "the last page's next puts the overlay away";
     help.Next();
     EXPECT_FALSE(help.Active()) << "after the last page it closes";
     EXPECT_FALSE(first.FindChild("One")->IsActive());

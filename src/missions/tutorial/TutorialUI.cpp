@@ -2,6 +2,7 @@
 
 #include "core/storage/SecurePlayerPrefs.h"
 #include "engine/scene/SceneObject.h"
+#include "flow/buttons/UIButton.h"
 
 using namespace engine;
 
@@ -82,6 +83,14 @@ void TutorialUI::Next() {
 void TutorialUI::Previous() {
     if (SelectedIndex() > 0)
         SetSelection(SelectedIndex() - 1);
+}
+
+void TutorialUI::SetSelection(int index) {
+    UISwitchMenu::SetSelection(index);
+    // The pages do not loop: the first has no page before it, so its back arrow is shown disabled. The last page's
+    // next arrow puts the overlay away, so that one stays live.
+    if (PreviousButton)
+        PreviousButton->SetButtonState(PreviousType, index > 0);
 }
 
 }

@@ -19,6 +19,7 @@ public:
     void ShowTutorial(bool show);
     void Next() override;
     void Previous() override;
+    void SetSelection(int index) override;
     virtual void OnClick() { ShowTutorial(false); }
     bool CloseOnBack() override;
 
