@@ -300,3 +300,18 @@ TEST_F(HudTest, WithAutoAimOffTheCrosshairLocksOnOnlyWhileTheCameraIsZoomed) {
     RunSeconds(0.1);
     EXPECT_GE(locks, 1) << "zoomed, as the camera says";
 }
+
+TEST_F(HudTest, ADestroyedBossesWordTakesThePlaceOfItsBar) {
+    SceneObject& boss = Build("{name: Boss, from: Enemies/Boss, position: [0, 0, 60]}");
+    EventManager::RegisterEnemy(boss.GetTransform());
+    RunFrames(2);
+    SceneObject& bar = *hud->FindChild("Boss/Bar");
+    SceneObject& destroyed = *hud->FindChild("Boss/Destroyed");
+    EXPECT_TRUE(bar.IsActive());
+    EXPECT_FALSE(destroyed.IsActive());
+    // The wreck stays a while in a battle; here, without its dissolve, it goes at the end of the next frame.
+    boss.Find<Health>()->TakeDamage(1e9f);
+    RunFrames(1);
+    EXPECT_TRUE(destroyed.IsActive());
+    EXPECT_FALSE(bar.IsActive()) << "the word would lie over the boss's name";
+}

@@ -37,18 +37,22 @@ void BossSliderUI::EventManager_OnRegisterEnemy(Ref<Transform> unit) {
 void BossSliderUI::OnFrame() {
     if (!BossSlider)
         return;
+    const bool fighting = known && boss && bossHealth;
+    const float fill =
+        fighting ? std::clamp(bossHealth->CurrentHealth() / std::max(bossHealth->StartHealth, 0.001f), 0.0f, 1.0f)
+                 : 0.0f;
+    // Each is set once a frame: the hide object shows while a boss is known and its bar is empty, and it then takes
+    // the bar's place rather than lying over the boss's name.
+    const bool emptied = known && (!fighting || fill == 0);
     if (HideObject)
-        HideObject->SetActive(known);
+        HideObject->SetActive(emptied);
     if (Bar)
-        Bar->SetActive(known && boss);
-    if (!known || !boss || !bossHealth)
+        Bar->SetActive(known && boss && !(HideObject && emptied));
+    if (!fighting)
         return;
-    const float fill = std::clamp(bossHealth->CurrentHealth() / std::max(bossHealth->StartHealth, 0.001f), 0.0f, 1.0f);
     BossSlider->SetFillAmount(fill);
     if (BossName) {
         const Ref<ShipDataObject> data = boss->Data();
         BossName->SetText(fmt::format("{} {}", Translate("Battle/Enemy Boss"), data ? data->DisplayName() : ""));
     }
-    if (HideObject)
-        HideObject->SetActive(fill == 0);
 }
