@@ -181,7 +181,8 @@ TEST_F(HudTest, AMarkerAtTheEdgeKeepsItsDistanceOffTheObjectives) {
 
     // In the battle HUD, with an objective of three lines: points off the screen beside the list, at either edge.
     Ref<SceneObject> objectives = hud->FindChild("MissionObjectives");
-    objectives->FindChild("Header")->Find<Label>()->SetText("OBJECTIVE 1/2");
+    SceneObject& header = *objectives->FindChild("Header");
+    header.Find<Label>()->SetText("OBJECTIVE 1/2");
     for (const char* line : {"Destroy the depot 0/1", "Destroy the guns 0/3", "Keep the lorries alive"}) {
         SceneObject& shown = Build("{Box: {Size: [400, 30]}, Label: {Size: 26, Align: Left}}");
         shown.Find<Label>()->SetText(line);
@@ -189,7 +190,10 @@ TEST_F(HudTest, AMarkerAtTheEdgeKeepsItsDistanceOffTheObjectives) {
     }
     RunFrames();
     const Rect list = *HudObjective::ShownArea(*objectives);
-    EXPECT_NEAR(list.size.y, 34 + 3 * 32, 0.5f);
+    // The header is as high as its words; the lines are 30 high with 2 between.
+    const float headed = Box::Around(header)->Size().y;
+    EXPECT_GT(headed, 30);
+    EXPECT_NEAR(list.size.y, headed + 3 * 32, 0.5f);
     const Ref<Camera> camera = Camera::Main(GetWorld());
     for (const Vec2& beyond : {Vec2(0.3f, 1.6f), Vec2(-0.5f, 0.9f)}) {
         const Vec3 at = camera->ViewportToWorld({beyond, 50});
