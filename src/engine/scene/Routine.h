@@ -16,7 +16,7 @@ public:
 
 /// What a suspended routine is waiting for.
 struct Wait {
-    enum class Kind { Frame, FrameEnd, PhysicsStep, GameTime, RealTime, Operation };
+    enum class Kind { Frame, FrameEnd, GameTime, RealTime, Operation };
 
     Kind kind = Kind::Frame;
     double seconds = 0;
@@ -30,10 +30,6 @@ inline Wait NextFrame() {
 /// After the late steps of this frame, or of the next when they are past.
 inline Wait EndOfFrame() {
     return {Wait::Kind::FrameEnd};
-}
-
-inline Wait NextPhysicsStep() {
-    return {Wait::Kind::PhysicsStep};
 }
 
 /// Both wait at least one frame.

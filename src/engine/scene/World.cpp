@@ -215,7 +215,6 @@ void World::RunPhysicsSteps() {
         clock.inPhysicsStep = true;
         physicsSteps.Run();
         RunSystems(Phase::Physics);
-        scheduler.Resume(Wait::Kind::PhysicsStep);
         clock.inPhysicsStep = false;
     }
 }

@@ -58,7 +58,6 @@ public:
 
     /// Tells the components, destroys every object and then tells the systems. The destructor does it if need be.
     void Quit();
-    bool IsQuitting() const { return quitting; }
 
     const Environment& GetEnvironment() const { return environment; }
     TypeRegistry& Types() { return types; }

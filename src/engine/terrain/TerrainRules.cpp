@@ -168,16 +168,6 @@ float TerrainRules::DistanceToRoads(Vec2 point) const {
     return nearest;
 }
 
-float TerrainRules::RoadShare(Vec2 point) const {
-    float share = 0;
-    for (const TerrainShape& shape : Shapes)
-        if (shape.Kind == TerrainShape::Kind::Road) {
-            const float distance = DistanceToPath(point, shape.Points);
-            share = std::max(share, Edge(shape.Width * 0.5f + 0.6f, shape.Width * 0.5f - 0.3f, distance));
-        }
-    return share;
-}
-
 TerrainRules::Prepared TerrainRules::Prepare() const {
     Prepared prepared;
     prepared.roadBounds.resize(Shapes.size());

@@ -104,9 +104,6 @@ struct TerrainRules {
 
     /// How far a point lies from the edge of the nearest road; negative on one, and very far with no roads.
     float DistanceToRoads(Vec2 point) const;
-
-private:
-    float RoadShare(Vec2 point) const;
 };
 
 }

@@ -28,7 +28,6 @@ public:
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float value);
 
-    Sweep GetSweep() const { return sweep; }
     void SetSweep(Sweep value) { sweep = value; }
 
 protected:
