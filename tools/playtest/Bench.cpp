@@ -350,19 +350,24 @@ private:
         const double allStart = ProcessorMs(CLOCK_PROCESS_CPUTIME_ID);
         const int living = Living();
         leastAlive = living;
+        // The bench's own count of the living searches the whole scene, which the game never does in a frame.
+        double countingMs = 0;
         for (int frame = 0; frame < frames; ++frame) {
             const auto start = Stopwatch::now();
             Frame(true);
             times.push_back(MillisecondsSince(start));
             const DrawStats stats = renderer.Stats();
+            const double countingStart = ProcessorMs(CLOCK_THREAD_CPUTIME_ID);
             leastAlive = std::min(leastAlive, Living());
+            countingMs += ProcessorMs(CLOCK_THREAD_CPUTIME_ID) - countingStart;
             drawCalls = std::max(drawCalls, stats.drawCalls);
             sums.triangles += stats.triangles, sums.vertices += stats.vertices;
             sums.shadowTriangles += stats.shadowTriangles, sums.shadowVertices += stats.shadowVertices;
         }
         // The driver's other threads fill in the pixels while this one shapes the triangles and waits for them.
-        const double mainMs = (ProcessorMs(CLOCK_THREAD_CPUTIME_ID) - mainStart) / std::max(frames, 1);
-        const double othersMs = (ProcessorMs(CLOCK_PROCESS_CPUTIME_ID) - allStart) / std::max(frames, 1) - mainMs;
+        const double mainMs = (ProcessorMs(CLOCK_THREAD_CPUTIME_ID) - mainStart - countingMs) / std::max(frames, 1);
+        const double othersMs =
+            (ProcessorMs(CLOCK_PROCESS_CPUTIME_ID) - allStart - countingMs) / std::max(frames, 1) - mainMs;
         figures["draw_ms_median"] = Rounded(Percentile(times, 0.5));
         figures["draw_ms_p99"] = Rounded(Percentile(times, 0.99));
         figures["draw_calls"] = drawCalls;
