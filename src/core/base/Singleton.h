@@ -25,7 +25,6 @@ protected:
     bool Claim(engine::Ref<SingletonBase>& instance, bool keepAcrossScenes);
 
     void InitialiseOnce();
-    bool IsInitialised() const { return _initialised; }
 
 private:
     bool _initialised = false;

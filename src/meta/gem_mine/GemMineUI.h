@@ -75,7 +75,6 @@ public:
 
     const Hub::GemMineSaveData& Record() const { return record; }
     const Hub::TimeInfo& Countdown() const { return countdown; }
-    float CurrentPosition() const { return currentPosition; }
 
 protected:
     void OnWake() override;

@@ -49,7 +49,6 @@ public:
     const std::string& ID() const override { return ProductId; }
     void SetID(std::string value) override { ProductId = std::move(value); }
     const std::string& ProductGroup() const { return productGroup; }
-    void SetProductGroup(std::string value) { productGroup = std::move(value); }
 
     /// Kept in the plain preferences under "IAPProduct_" and the group, or the id without a group.
     virtual bool IsPurchased() const;

@@ -50,7 +50,6 @@ public:
     void CheckForRecheck();
 
     bool IsTamperedWithTime() const { return tampered; }
-    engine::Date LocalTime() const { return localTime; }
 
 protected:
     void OnWake() override;

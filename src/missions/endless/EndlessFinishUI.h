@@ -18,8 +18,6 @@ public:
 
     void OnRepairClick();
 
-    const EndlessManager::WaveStats& ShownStats() const { return stats; }
-
 protected:
     void OnWake() override;
     void OnEnabled() override;

@@ -35,7 +35,6 @@ public:
     float CurrentWeight() const { return spawns.Weight(); }
     bool TerritoryOccupied() const { return territoryOccupied; }
     bool DefendComplete() const { return defendComplete; }
-    int OccupyingEnemies() const { return static_cast<int>(uniqueOccupyingEnemies.size()); }
 
 protected:
     void OnWake() override;

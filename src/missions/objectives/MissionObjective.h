@@ -25,7 +25,6 @@ public:
     /// One entry for each record, empty for a kind that builds nothing.
     const std::vector<std::shared_ptr<ObjectiveCondition>>& objectiveConditions() const { return conditions; }
     bool IsActive() const { return active; }
-    bool IsDecided() const { return decided; }
 
     /// Builds, links and begins the conditions, then announces the objective. A condition that reports while the
     /// objective is being built is heard once it has been announced.

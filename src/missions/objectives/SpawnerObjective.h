@@ -37,7 +37,6 @@ public:
     static void Describe(engine::TypeBuilder<SpawnerObjective>& type);
 
     float CurrentWeight() const { return spawns.Weight(); }
-    const std::vector<WeighedSpawns::SpawnedEnemy>& SpawnedEnemies() const { return spawns.Enemies(); }
 
 protected:
     void OnWake() override;

@@ -35,7 +35,6 @@ public:
 
     float Weight() const { return weight; }
     void ClearWeight() { weight = 0; }
-    const std::vector<SpawnedEnemy>& Enemies() const { return enemies; }
     std::vector<SpawnPoint>& Points() { return points; }
     engine::ObjectList& TargetPositions() { return *targetPositions; }
     /// Shares the objective positions again after they have changed.

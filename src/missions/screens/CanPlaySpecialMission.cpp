@@ -70,7 +70,7 @@ void CanPlaySpecialMission::StartMission() {
     LoadInScenes& loader = LoadInScenes::Instance();
     LogInfo("Starting mission!");
     LogInfo("currentt spcial {}", loader.CurrentSpecialMission());
-    LogInfo("last spec {}", 5);
+    LogInfo("last spec {}", LevelManager::LastSpecialMissionIndex);
     if (UnlockedCount() < selectedLevel) {
         LogInfo("Level to low.");
         return;

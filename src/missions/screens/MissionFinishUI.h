@@ -80,7 +80,6 @@ public:
     void KillAllTweens();
 
     const std::optional<MissionData>& ShownMission() const { return _missionData; }
-    const std::optional<MissionData>& ShownSpecialMission() const { return _specialMissionData; }
 
 protected:
     void OnWake() override;

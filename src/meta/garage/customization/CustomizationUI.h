@@ -56,7 +56,6 @@ public:
 
     const std::vector<engine::Ref<SkinItem>>& ListItems() const { return listItems; }
     int CurrentPageIndex() const { return _currentPageIndex; }
-    const std::vector<std::string>& UnlockedItems() const { return _unlockedItems; }
 
     /// The place in the whole list of a slot of the shown page, or of another page.
     int GetIndex(int index) const { return GetIndex(index, _currentPageIndex); }

@@ -36,10 +36,7 @@ public:
     float getRandomLeftCurve(float randomOffset);
     float getRandomRightCurve(float randomOffset) { return -getRandomLeftCurve(randomOffset); }
 
-    bool IsMoving() const { return _move; }
-
     FeedBackInfo::FeedBackType CurrencyType() const { return _currencyType; }
-    engine::Vec3 CurvePosition() const { return _curvePosition; }
 
     /// The manager that credits this icon's share.
     engine::Ref<FeedBackManager> Manager;

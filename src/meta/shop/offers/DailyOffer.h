@@ -76,7 +76,6 @@ public:
     void Load();
 
     State CurrentState() const { return machine ? machine->currentState() : State::None; }
-    int CurrentOfferIndex() const { return currentProductIndex; }
     const std::vector<DailyOfferData>& OffersData() const { return offersData; }
 
 protected:
