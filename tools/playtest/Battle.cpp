@@ -103,6 +103,42 @@ void PrepareSave(Session& session, const BattleChoice& choice) {
     session.Restart();
 }
 
+/// What `FightBattle` gives, from what the fight came to; `failed` when it is no pass.
+nlohmann::json Report(const BattleChoice& choice, Bot& bot, const std::string& outcome, double gameSeconds, int waves,
+                      int highestWave, bool revived) {
+    nlohmann::json report = {
+        {"battle",
+         choice.kind == BattleChoice::Kind::Endless
+             ? std::string("endless")
+             : fmt::format("{}:{}", choice.kind == BattleChoice::Kind::Special ? "special" : "mission", choice.number)},
+        {"difficulty", choice.difficulty},
+        {"upgraded", choice.upgraded},
+        {"idle", choice.idle},
+        {"outcome", outcome},
+        {"game_seconds", std::round(gameSeconds * 10) / 10},
+        {"kills", bot.Kills()},
+        {"waves", waves},
+        {"stuck_units", bot.StuckUnits()},
+        {"bosses", bot.BossesSeen()},
+    };
+    const bool endless = choice.kind == BattleChoice::Kind::Endless;
+    if (endless) {
+        report["revived"] = revived;
+        report["wave_reached"] = highestWave;
+    } else if (outcome == "defeat")
+        report["cause"] = bot.LossCause();
+    if (!choice.expected.empty() &&
+        std::find(choice.expected.begin(), choice.expected.end(), outcome) == choice.expected.end())
+        report["failed"] = fmt::format("the outcome is {}, not {}", outcome, fmt::join(choice.expected, " or "));
+    else if (bot.StuckUnits() > 0)
+        report["failed"] = fmt::format("{} units were stuck", bot.StuckUnits());
+    else if (endless && waves < choice.leastWaves)
+        report["failed"] = fmt::format("{} waves were cleared, not {}", waves, choice.leastWaves);
+    else if (endless && outcome == "defeat" && !choice.idle && !revived)
+        report["failed"] = "the run ended without the revive";
+    return report;
+}
+
 }
 
 void EnterByMenus(Scenario& scenario, const BattleChoice& choice) {
@@ -250,37 +286,7 @@ nlohmann::json FightBattle(Session& session, Scenario& scenario, const BattleCho
         session.RunSeconds(AfterTheEnd);
         picture("end");
     }
-    nlohmann::json report = {
-        {"battle",
-         choice.kind == BattleChoice::Kind::Endless
-             ? std::string("endless")
-             : fmt::format("{}:{}", choice.kind == BattleChoice::Kind::Special ? "special" : "mission", choice.number)},
-        {"difficulty", choice.difficulty},
-        {"upgraded", choice.upgraded},
-        {"idle", choice.idle},
-        {"outcome", outcome},
-        {"game_seconds", std::round(gameSeconds * 10) / 10},
-        {"kills", bot.Kills()},
-        {"waves", waves},
-        {"stuck_units", bot.StuckUnits()},
-        {"bosses", bot.BossesSeen()},
-    };
-    const bool endless = choice.kind == BattleChoice::Kind::Endless;
-    if (endless) {
-        report["revived"] = revived;
-        report["wave_reached"] = highestWave;
-    } else if (outcome == "defeat")
-        report["cause"] = bot.LossCause();
-    if (!choice.expected.empty() &&
-        std::find(choice.expected.begin(), choice.expected.end(), outcome) == choice.expected.end())
-        report["failed"] = fmt::format("the outcome is {}, not {}", outcome, fmt::join(choice.expected, " or "));
-    else if (bot.StuckUnits() > 0)
-        report["failed"] = fmt::format("{} units were stuck", bot.StuckUnits());
-    else if (endless && waves < choice.leastWaves)
-        report["failed"] = fmt::format("{} waves were cleared, not {}", waves, choice.leastWaves);
-    else if (endless && outcome == "defeat" && !choice.idle && !revived)
-        report["failed"] = "the run ended without the revive";
-    return report;
+    return Report(choice, bot, outcome, gameSeconds, waves, highestWave, revived);
 }
 
 }

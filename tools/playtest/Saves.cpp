@@ -59,56 +59,61 @@ void Spoil(Preferences& plain, const std::string& stored, const std::string& spo
     plain.SetString(stored, text);
 }
 
+/// Plays script lines, naming the line in what a failure says.
+struct NamedSteps {
+    Scenario& steps;
+    void Do(const std::string& line) {
+        try {
+            steps.Do(line);
+        } catch (const std::exception& failure) {
+            throw std::runtime_error(fmt::format("{}: {}", line, failure.what()));
+        }
+    }
+    bool Holds(const std::string& condition) const { return steps.Holds(condition); }
+};
+
+/// Taps the control. Whatever opens by itself over it is put away as a player would: with the closest button that
+/// closes what covers it, or else with the back key.
+void TapThroughCovers(Session& session, NamedSteps& scenario, const std::string& name) {
+    for (int tries = 0;; ++tries) {
+        try {
+            return scenario.Do("tap " + name);
+        } catch (const std::exception&) {
+            if (tries == 8)
+                throw;
+        }
+        World& world = session.GetWorld();
+        const Ref<SceneObject> target = world.FindByName(name);
+        const Interface& screen = world.Get<Interface>();
+        const std::optional<Rect> shown = target ? screen.VisibleRect(*target) : std::nullopt;
+        const std::vector<ReachableControl> closers = [&] {
+            std::vector<ReachableControl> all = ReachableControls(world);
+            std::erase_if(all, [](const ReachableControl& control) { return !PutsAway(control); });
+            return all;
+        }();
+        std::optional<Vec2> closer;
+        for (Ref<SceneObject> cover = shown ? screen.TouchableAt(shown->Center()) : nullptr; cover && !closer;
+             cover = cover->Parent())
+            for (const ReachableControl& control : closers)
+                if (control.object && (control.object == cover || control.object->IsUnder(*cover)))
+                    closer = control.middle;
+        Input& input = world.Get<Input>();
+        if (closer) {
+            input.FingerDown(1, *closer);
+            session.RunFrames(2);
+            session.GetWorld().Get<Input>().FingerUp(1, *closer);
+        } else
+            scenario.Do("key Escape");
+        scenario.Do("wait 1");
+    }
+}
+
 }
 
 void EnterBattle(Session& session) {
     Scenario steps(session, ".");
-    struct {
-        Scenario& steps;
-        void Do(const std::string& line) {
-            try {
-                steps.Do(line);
-            } catch (const std::exception& failure) {
-                throw std::runtime_error(fmt::format("{}: {}", line, failure.what()));
-            }
-        }
-        bool Holds(const std::string& condition) const { return steps.Holds(condition); }
-    } scenario{steps};
-    // Whatever opens by itself over a control is put away as a player would: with the closest button that closes
-    // what covers it, or else with the back key.
-    const auto tap = [&](const std::string& name) {
-        for (int tries = 0;; ++tries) {
-            try {
-                return scenario.Do("tap " + name);
-            } catch (const std::exception&) {
-                if (tries == 8)
-                    throw;
-            }
-            World& world = session.GetWorld();
-            const Ref<SceneObject> target = world.FindByName(name);
-            const Interface& screen = world.Get<Interface>();
-            const std::optional<Rect> shown = target ? screen.VisibleRect(*target) : std::nullopt;
-            const std::vector<ReachableControl> closers = [&] {
-                std::vector<ReachableControl> all = ReachableControls(world);
-                std::erase_if(all, [](const ReachableControl& control) { return !PutsAway(control); });
-                return all;
-            }();
-            std::optional<Vec2> closer;
-            for (Ref<SceneObject> cover = shown ? screen.TouchableAt(shown->Center()) : nullptr; cover && !closer;
-                 cover = cover->Parent())
-                for (const ReachableControl& control : closers)
-                    if (control.object && (control.object == cover || control.object->IsUnder(*cover)))
-                        closer = control.middle;
-            Input& input = world.Get<Input>();
-            if (closer) {
-                input.FingerDown(1, *closer);
-                session.RunFrames(2);
-                session.GetWorld().Get<Input>().FingerUp(1, *closer);
-            } else
-                scenario.Do("key Escape");
-            scenario.Do("wait 1");
-        }
-    };
+    NamedSteps scenario{steps};
+    const auto tap = [&](const std::string& name) { TapThroughCovers(session, scenario, name); };
     scenario.Do("wait until scene GUI 30");
     scenario.Do("wait 2");
     // The garage may open on a vehicle that the player looked at but does not own, which cannot go into battle:
