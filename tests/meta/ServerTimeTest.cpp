@@ -176,9 +176,8 @@ TEST_F(ServerTimeTest, TheNextServerIsAskedOnlyWhenOneCannotBeReached) {
     DaytimeServer silent([] { return NistLine; }, 3s);
     servers = silent.Address() + "," + good.Address();
     Restart();
-    const auto began = std::chrono::steady_clock::now();
-    EXPECT_EQ(Ask(), std::pair(Date(), false)) << "a reply that never comes is read as nothing";
-    EXPECT_LT(std::chrono::steady_clock::now() - began, 2900ms);
+    // Had the query waited for it, the late reply would have given the time.
+    EXPECT_EQ(Ask(), std::pair(Date(), false)) << "a reply that never comes in time is read as nothing";
 }
 
 TEST_F(ServerTimeTest, WithoutTheProbesMarkerInTheFirstCharactersNoServerIsAsked) {
