@@ -9,7 +9,6 @@
 #include "core/data/ShipObject.h"
 #include "core/events/EventManager.h"
 #include "engine/base/Log.h"
-#include "engine/content/Library.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
 #include "flow/account/Account.h"
@@ -107,21 +106,16 @@ public:
 
     void Battles() {
         LoadInScenes& loader = LoadInScenes::Instance();
-        // Missions are numbered from 1 without gaps in the scene names, but not every one has its scene yet.
-        for (int mission = 1; mission <= LevelManager::LastLevelIndex; ++mission)
-            if (Exists(fmt::format("Mission{}", mission))) {
-                // The later campaigns are fought in walkers, as the mission screen insists.
-                Account::Instance().SetCurrentShipIndex(mission >= FirstWalkerMission ? FirstWalker : 0);
-                Fight(fmt::format("Mission{}", mission),
-                      [&] { loader.SetCurrentMission(mission), loader.StartScenes(); });
-            }
+        for (int mission = 1; mission <= LevelManager::LastLevelIndex; ++mission) {
+            // The later campaigns are fought in walkers, as the mission screen insists.
+            Account::Instance().SetCurrentShipIndex(mission >= FirstWalkerMission ? FirstWalker : 0);
+            Fight(fmt::format("Mission{}", mission), [&] { loader.SetCurrentMission(mission), loader.StartScenes(); });
+        }
         Account::Instance().SetCurrentShipIndex(0);
         for (int mission = 1; mission <= LevelManager::LastSpecialMissionIndex; ++mission)
-            if (Exists(fmt::format("SpecialMission{}", mission)))
-                Fight(fmt::format("SpecialMission{}", mission),
-                      [&] { loader.SetCurrentSpecialMission(mission), loader.StartScenesSpecial(); });
-        if (Exists("Endless"))
-            Fight("Endless", [&] { loader.LoadEndless(); });
+            Fight(fmt::format("SpecialMission{}", mission),
+                  [&] { loader.SetCurrentSpecialMission(mission), loader.StartScenesSpecial(); });
+        Fight("Endless", [&] { loader.LoadEndless(); });
     }
 
     int Pictures() const { return pictures; }
@@ -132,8 +126,6 @@ private:
         return world.GetScenes().IsLoaded("GUI") && !world.GetScenes().IsBusy() &&
                Taldorin::UI::MenuManager::Instance();
     }
-
-    bool Exists(const std::string& scene) { return session.GetWorld().GetLibrary().FindScene(scene) != nullptr; }
 
     /// Loads a battle behind the loading screen and presses its start, as the player does at READY.
     bool StartBattle(const std::string& name, const std::function<void()>& load) {
