@@ -1,8 +1,8 @@
 #include "bake/Baker.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Parallel.h"
 
-#include <atomic>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -19,17 +19,6 @@ void WriteFile(const fs::path& file, const std::string& bytes) {
     std::ofstream stream(file, std::ios::binary);
     if (!(stream << bytes << std::flush))
         throw std::runtime_error(file.string() + ": cannot be written");
-}
-
-void ForEachInParallel(size_t count, const std::function<void(size_t)>& work) {
-    std::atomic<size_t> next = 0;
-    std::vector<std::jthread> workers;
-    while (workers.size() < std::min<size_t>(count, std::max(1u, std::thread::hardware_concurrency()))) {
-        workers.emplace_back([&] {
-            for (size_t index = next++; index < count; index = next++)
-                work(index);
-        });
-    }
 }
 
 }
@@ -88,7 +77,8 @@ int Baker::Run() {
     WriteLedger(after);
 
     std::vector<char> made(due.size());
-    ForEachInParallel(due.size(), [&](size_t index) { made[index] = Make(*due[index]); });
+    ForEachSideBySide(due.size(), std::thread::hardware_concurrency(),
+                      [&](size_t index) { made[index] = Make(*due[index]); });
     for (size_t index = 0; index < due.size(); ++index)
         if (made[index])
             after[due[index]->output] = Fingerprint(*due[index]);
