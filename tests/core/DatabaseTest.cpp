@@ -1,6 +1,5 @@
 #include "core/data/Database.h"
 #include "core/data/EnemyShipData.h"
-#include "core/data/MissionDataObjective.h"
 #include "core/data/ShipObject.h"
 #include "engine/content/Library.h"
 #include "support/WorldTest.h"
