@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/text/Label.h"
+#include "services/adverts/HouseAdvert.h"
 #include "services/moregames/MoreGamesContent.h"
 
 namespace Taldorin::MoreGames {
@@ -148,7 +149,7 @@ Ref<SceneObject> MoreGamesManager::Container(ScreenOrientationType orientation) 
 void MoreGamesManager::ShowBanners() {
     currentScreenOrientation = DetectScreenOrientation();
     if (!bannersShown) {
-        std::erase_if(banners, [](const AdBannerData&) { return false; });
+        std::erase_if(banners, [](const AdBannerData& game) { return HouseAdvert::isAppInstalled(game.BundleID); });
         SetLayoutDisplay();
         DisplayBanners();
         bannersShown = true;
