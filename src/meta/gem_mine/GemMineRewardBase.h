@@ -94,7 +94,7 @@ public:
                      std::function<void()> callback) const override;
 };
 
-/// A treasure chest, which nothing grants yet: it cannot be drawn, and content must not list it.
+/// A treasure chest, which the mine never grants: it cannot be drawn, and content must not list it.
 class GemMineTreasureChestReward : public GemMineRewardBase {
 public:
     static void Describe(engine::TypeBuilder<GemMineTreasureChestReward>& type);

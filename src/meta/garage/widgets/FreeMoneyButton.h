@@ -7,7 +7,7 @@ namespace Taldorin::UI {
 class UIButton;
 }
 
-/// A button that is meant to give a little money; a tap does nothing yet, and AddFreeMoney is the credit.
+/// A free-money button. Its tap gives nothing; AddFreeMoney, which credits the amount, has no caller in the game.
 class FreeMoneyButton : public engine::Component {
 public:
     CurrencyType Type = CurrencyType::SoftCurrency;

@@ -6,8 +6,8 @@
 namespace Taldorin::MiniGames::Treasury {
 
 /// The treasure chests: the kinds of chest and of reward, and the chests that the player owns, kept in the encrypted
-/// store. A chest is owned, then unlocked, which starts its wait on the protected clock, then opened. No screen uses
-/// them yet.
+/// store. A chest is owned, then unlocked, which starts its wait on the protected clock, then opened. No screen of the
+/// game shows them.
 class TreasuryItemsData : public engine::Asset {
 public:
     /// Gems a second, should a wait be cut short with gems.
