@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
         Taldorin::InstallGame(world);
         Desktop desktop(world, "Taldorin Tanks", environment.screenSize,
                         options.fullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed);
+        desktop.ShowIcon("ui/icon");
         Taldorin::StartGame(world);
         desktop.Run();
         return 0;

@@ -1,8 +1,10 @@
 #include "engine/platform/Desktop.h"
 
+#include "engine/content/Library.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 
 #include <SDL.h>
@@ -94,6 +96,12 @@ Desktop::~Desktop() {
     renderer.reset();
     std::signal(SIGTERM, SIG_DFL);
     std::signal(SIGINT, SIG_DFL);
+}
+
+void Desktop::ShowIcon(const std::string& picture) {
+    const Ref<Texture> icon = world.GetLibrary().FindAsset<Texture>(picture);
+    if (icon && icon->GetFormat() == Texture::Format::Rgba)
+        window.SetIcon(icon->Bytes(), {icon->Width(), icon->Height()});
 }
 
 void Desktop::Run() {

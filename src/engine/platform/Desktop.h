@@ -21,6 +21,10 @@ public:
     /// Returns after World::Quit, which saves. A SIGTERM or SIGINT ends the run in the same way.
     void Run();
 
+    /// Gives the window the content's picture at this path, as the desktop's menus show it; without one it keeps the
+    /// desktop's own.
+    void ShowIcon(const std::string& picture);
+
 private:
     void ReadEvents();
     void ResizeScreen();

@@ -83,4 +83,16 @@ void Window::Present() {
     SDL_GL_SwapWindow(window);
 }
 
+void Window::SetIcon(std::span<const std::uint8_t> rgba, glm::ivec2 size) {
+    if (size.x <= 0 || size.y <= 0 || rgba.size() < static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4)
+        return;
+    // SDL copies the pixels, and never writes to the surface that it is handed.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), size.x, size.y,
+                                                              32, size.x * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface)
+        return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 }

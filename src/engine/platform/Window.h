@@ -2,6 +2,8 @@
 
 #include "engine/math/Vector.h"
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 struct SDL_Window;
@@ -26,6 +28,10 @@ public:
 
     /// Shows what was drawn.
     void Present();
+
+    /// The picture that the desktop shows for the window: `size` pixels of red, green, blue and alpha, in rows from the
+    /// top. The window keeps a copy.
+    void SetIcon(std::span<const std::uint8_t> rgba, glm::ivec2 size);
 
 private:
     SDL_Window* window = nullptr;
