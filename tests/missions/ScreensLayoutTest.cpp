@@ -248,6 +248,47 @@ TEST_P(ScreensLayoutTest, WordsSetBesideANumberReadInTheScreensLanguage) {
     }
 }
 
+namespace {
+
+/// Every active label reads without a word in Latin letters; a lone letter is a sign, as the prize wheel's "5 x".
+void ExpectNoEnglishWord(World& world, const std::string& what) {
+    world.Visit(Search::ActiveOnly, [&](SceneObject& object) {
+        if (const Ref<Label> label = object.Find<Label>()) {
+            const std::string shown = label->PlainText();
+            const auto word = std::ranges::adjacent_find(
+                shown, [](char one, char next) { return std::isalpha(one) != 0 && std::isalpha(next) != 0; });
+            EXPECT_EQ(word, shown.end()) << what << ": " << object.Path() << " reads \"" << shown << '"';
+        }
+        return true;
+    });
+}
+
+}
+
+// Catches a text that content writes out in English where it should name a term.
+TEST_P(ScreensLayoutTest, TheMenusAndTheHudSpeakTheScreensLanguage) {
+    if (GetParam().language != "zh" || GetParam().screen.x != 1280)
+        GTEST_SKIP() << "one Chinese look shows a word left in English, whatever the size";
+    LoadScene("GUI");
+    RunSeconds(2);
+    for (const char* menu :
+         {"Main", "Upgrades", "Customise", "Commanders", "Settings", "Achievements", "Missions", "SpecialMissions",
+          "Controls", "Shop", "DailyLogin", "DailyCalendar", "PrizeWheel", "DailyMissions", "GemMine"}) {
+        MenuManager::Instance()->OpenMenu(menu, true, true);
+        RunSeconds(0.5);
+        ExpectNoEnglishWord(GetWorld(), menu);
+        MenuManager::Instance()->CloseCurrentMenu(false);
+        RunSeconds(0.5);
+    }
+    LoadScene("Essentials");
+    for (const char* menu : {"Pause", "Controls", "WaveComplete", "EndofEndless", "EmergencyRepair"}) {
+        MenuManager::Instance()->OpenMenu(menu, false, true);
+        RunSeconds(4);
+        ExpectNoEnglishWord(GetWorld(), menu);
+        MenuManager::Instance()->CloseAllMenus(true);
+    }
+}
+
 TEST_P(ScreensLayoutTest, EveryVehicleHasItsNameInBothLanguages) {
     Library& library = GetWorld().GetLibrary();
     std::vector<Ref<ShipDataObject>> vehicles;
