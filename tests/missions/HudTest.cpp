@@ -1,6 +1,7 @@
 #include "combat/cameras/GameCamera.h"
 #include "combat/damage/Health.h"
 #include "core/events/EventManager.h"
+#include "engine/audio/Audio.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/Box.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/text/Label.h"
+#include "missions/Mission.h"
 #include "missions/hud/GameRadar.h"
 #include "missions/hud/HudObjective.h"
 #include "missions/hud/MissionTimeSliderUI.h"
@@ -318,4 +320,25 @@ TEST_F(HudTest, ADestroyedBossesWordTakesThePlaceOfItsBar) {
     RunFrames(1);
     EXPECT_TRUE(destroyed.IsActive());
     EXPECT_FALSE(bar.IsActive()) << "the word would lie over the boss's name";
+}
+
+TEST_F(HudTest, EachObjectiveAfterTheFirstIsAnnouncedWithASound) {
+    const auto announced = [&] {
+        return std::ranges::count_if(GetWorld().Get<Audio>().Voices(),
+                                     [](const Voice& voice) { return voice.clip->Path() == "ui/objective"; });
+    };
+    Build(R"(
+name: Mission
+Mission:
+  Data: Missions/Mission04
+  Objectives:
+    - ObjectiveConditionData: [{ConditionType: TimeLimit, TimeLimit: 1, SuccessOnZero: true}]
+    - ObjectiveConditionData: [{ConditionType: TimeLimit, TimeLimit: 5, SuccessOnZero: true}]
+)");
+    Mission& mission = *GetWorld().Find<Mission>();
+    RunFrames(2);
+    ASSERT_EQ(mission.CurrentObjectiveIndex(), 0);
+    EXPECT_EQ(announced(), 0) << "the battle's own start announces the first";
+    ASSERT_TRUE(RunUntil([&] { return mission.CurrentObjectiveIndex() == 1; }, 2));
+    EXPECT_EQ(announced(), 1);
 }

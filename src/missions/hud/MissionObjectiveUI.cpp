@@ -1,5 +1,6 @@
 #include "missions/hud/MissionObjectiveUI.h"
 
+#include "core/audio/AudioManager.h"
 #include "core/events/EventManager.h"
 #include "core/events/MissionEvents.h"
 #include "engine/scene/SceneObject.h"
@@ -23,6 +24,7 @@ const std::string& EntryOr(const std::vector<std::string>& list, size_t index) {
 void MissionObjectiveUI::Describe(TypeBuilder<MissionObjectiveUI>& type) {
     type.Field("ObjectiveText", &MissionObjectiveUI::ObjectiveText);
     type.Field("ObjectiveTextTemplate", &MissionObjectiveUI::ObjectiveTextTemplate);
+    type.Field("NextObjectiveSound", &MissionObjectiveUI::NextObjectiveSound);
     type.Method("OnObjectiveBegin", &MissionObjectiveUI::OnObjectiveBegin);
     type.Method("OnConditionUpdated", &MissionObjectiveUI::OnConditionUpdated);
 }
@@ -55,6 +57,8 @@ void MissionObjectiveUI::OnObjectiveBegin() {
     if (ObjectiveText)
         ObjectiveText->SetText(fmt::format("{} {}/{}", Translate("Objectives/Objectives Text"),
                                            mission->CurrentObjectiveIndex() + 1, mission->TotalObjectives()));
+    if (NextObjectiveSound && mission->CurrentObjectiveIndex() > 0)
+        Taldorin::Audio::AudioManager::Instance().PlayOneShot(NextObjectiveSound, 1, Taldorin::Audio::SoundType::UI, 1);
     const auto& conditions = current->objectiveConditions();
     for (size_t i = 0; i < conditions.size(); ++i) {
         Objective record{conditions[i]};

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+class AudioClip;
 class Label;
 }
 class Mission;
@@ -10,7 +11,8 @@ class ObjectiveCondition;
 
 /// The objective lines of the battle HUD: a header with the objective's number out of all, and one line for each
 /// line of its conditions, which refresh themselves when a condition reports a change. In the endless mode the first
-/// line names the wave instead. Lines come from a pool that only grows.
+/// line names the wave instead. Lines come from a pool that only grows. Each objective after the first is announced
+/// with a sound, since the battle's own start announces the first.
 class MissionObjectiveUI : public engine::Component {
 public:
     struct Objective {
@@ -22,6 +24,7 @@ public:
 
     engine::Ref<engine::Label> ObjectiveText;
     engine::Ref<engine::SceneObject> ObjectiveTextTemplate;
+    engine::Ref<engine::AudioClip> NextObjectiveSound;
 
     static void Describe(engine::TypeBuilder<MissionObjectiveUI>& type);
 
