@@ -1,5 +1,6 @@
 #include "core/storage/EncryptedPrefs.h"
 #include "core/storage/SecurePlayerPrefs.h"
+#include "core/storage/SerializeToString.h"
 #include "core/utility/UtilityFunctions.h"
 #include "meta/shop/IAPManager.h"
 #include "meta/shop/offers/DailyOffer.h"
@@ -116,6 +117,23 @@ TEST_F(SpecialOfferTest, ARestartResumesTheCountdownAndBadSavesAreRepaired) {
     EXPECT_EQ(repaired.CurrentState(), State::CountDown) << "an entry without its own times runs to the day's end";
     EXPECT_EQ(repaired.GetEndTime(), *Date::Of(2027, 1, 6, 23, 59, 59));
     TakeErrors();
+
+    // A place in the order that is before the first, or the largest number, steps on to a product of the order.
+    for (const int spoilt : {-5, std::numeric_limits<int>::max()}) {
+        Restart();
+        WriteCatalog("{Week: Wednesday, ProductIds: [pack_a, pack_b, pack_c]}");
+        DailyOfferData record;
+        record.CurrentIndex = spoilt;
+        record.CurrentProduct = 1;
+        SecurePlayerPrefs::SetString("DailyOffer_OffersDataList_test",
+                                     SerializeToString::XmlSerializeToString(std::vector<DailyOfferData>{record}));
+        DailyOffer& stepped = StartOffer();
+        EXPECT_EQ(stepped.CurrentState(), State::CountDown) << spoilt;
+        EXPECT_THAT(Offered(stepped), testing::AnyOf("pack_a", "pack_b", "pack_c")) << spoilt;
+        const int place = stepped.OffersData().at(0).CurrentIndex;
+        EXPECT_TRUE(place >= 0 && place < 3) << spoilt << " became " << place;
+        TakeErrors();
+    }
 }
 
 TEST_F(SpecialOfferTest, AnEntryWithAnEndRunsBeforeItNotAfter) {

@@ -139,6 +139,13 @@ void DailyOffer::Load() {
         CreateDailyOffersData();
     else {
         offersData = std::move(*records);
+        for (size_t index = 0; index < offersData.size(); ++index)
+            if (offersData[index].CurrentIndex < 0) {
+                LogWarning("{}: entry {}'s saved place in its order of products, {}, is before the first; it goes on "
+                           "from the first",
+                           LogName(), index, offersData[index].CurrentIndex);
+                offersData[index].CurrentIndex = 0;
+            }
         // Entries added to the content since the save start with a record of their own.
         if (offersData.size() < Offers.size()) {
             for (size_t index = offersData.size(); index < Offers.size(); ++index)
@@ -302,11 +309,15 @@ void DailyOffer::SetNewIAPProduct(int index) {
     const int count = static_cast<int>(candidates.size());
     auto positionAt = [&](int at) { return count == 0 ? -1 : candidates[at].Index; };
     int pick = -1;
+    // Counted wide, so that a saved place near the largest number steps round instead of overflowing.
+    const auto after = [count](int at, int steps) {
+        return static_cast<int>((at + static_cast<long long>(steps)) % count);
+    };
     if (entry.ProductOrder == ProductOrder::InOrder) {
-        record.CurrentIndex = count == 0 ? 0 : (record.CurrentIndex + 1) % count;
+        record.CurrentIndex = count == 0 ? 0 : after(record.CurrentIndex, 1);
         pick = positionAt(record.CurrentIndex);
         if (pick == record.CurrentProduct) {
-            record.CurrentIndex = count == 0 ? record.CurrentIndex + 2 : (record.CurrentIndex + 2) % count;
+            record.CurrentIndex = count == 0 ? record.CurrentIndex + 2 : after(record.CurrentIndex, 2);
             pick = positionAt(count == 0 ? 0 : record.CurrentIndex);
         }
     } else if (count > 0)
