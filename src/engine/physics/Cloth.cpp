@@ -3,6 +3,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 
+#include <array>
+#include <cmath>
+
 namespace engine {
 
 namespace {
@@ -24,16 +27,58 @@ int IndexOf(int column, int row) {
 }
 
 /// Threads resist only stretching. The first end gives way by `give` of the excess, the second by the rest. This is
-/// the cloth's inner loop, run for every thread of every flag in a battle several times a frame: a slack thread is
-/// left at once, and a stretched one is measured only once.
+/// the cloth's inner loop, run for every thread of every flag in a battle several times a frame, and so it is written
+/// out axis by axis, which the compiler keeps in registers: a slack thread is left on its squared length, without a
+/// root, and a stretched one takes one root and one division.
 void Tighten(Vec3& first, Vec3& second, float length, float give) {
-    const Vec3 thread = second - first;
-    const float stretched = Length(thread);
-    if (!(stretched > length))
+    const float x = second.x - first.x;
+    const float y = second.y - first.y;
+    const float z = second.z - first.z;
+    const float squared = x * x + y * y + z * z;
+    if (!(squared > length * length))
         return;
-    const Vec3 excess = thread - (stretched > VectorTolerance ? thread / stretched : Vec3(0)) * length;
-    first += excess * give;
-    second -= excess * (1 - give);
+    const float excess = 1 - length / std::sqrt(squared);
+    const float firstShare = excess * give;
+    const float secondShare = excess - firstShare;
+    first.x += x * firstShare;
+    first.y += y * firstShare;
+    first.z += z * firstShare;
+    second.x -= x * secondShare;
+    second.y -= y * secondShare;
+    second.z -= z * secondShare;
+}
+
+/// For each point, its neighbours before and after it along a column and along a row, the edge's own point standing
+/// in for one beyond the edge.
+struct Neighbours {
+    std::array<int, 4> around{};
+};
+
+const std::array<Neighbours, Columns * Rows>& NeighbourTable() {
+    static const auto table = [] {
+        std::array<Neighbours, Columns * Rows> made;
+        for (int row = 0; row < Rows; ++row)
+            for (int column = 0; column < Columns; ++column)
+                made[IndexOf(column, row)].around = {IndexOf(column, row - 1), IndexOf(column, row + 1),
+                                                     IndexOf(column - 1, row), IndexOf(column + 1, row)};
+        return made;
+    }();
+    return table;
+}
+
+/// The sine and cosine of each point's lag behind the gusts, so that a frame's gust takes one sine and one cosine for
+/// the whole cloth.
+const std::array<Vec2, Columns * Rows>& LagTable() {
+    static const auto table = [] {
+        std::array<Vec2, Columns * Rows> made;
+        for (int row = 0; row < Rows; ++row)
+            for (int column = 0; column < Columns; ++column) {
+                const float lag = Dot(GustLag, Vec2(column, row));
+                made[IndexOf(column, row)] = {std::sin(lag), std::cos(lag)};
+            }
+        return made;
+    }();
+    return table;
 }
 
 }
@@ -79,10 +124,14 @@ void Cloth::Blow() {
     age = Repeat(age + FrameSeconds * GustRate, 2 * Pi);
     const Vec3 steady = GetTransform().DirectionToLocal(Wind - Axis::Up * Weight);
     const Vec3 gusts = GetTransform().DirectionToLocal(Gusts);
+    const float sine = std::sin(age);
+    const float cosine = std::cos(age);
     for (int row = 0; row < Rows; ++row) {
         for (int column = 1; column < Columns; ++column) {
             const int index = IndexOf(column, row);
-            const Vec3 push = steady + gusts * std::sin(age - Dot(GustLag, Vec2(column, row)));
+            // The sine of the age less the lag.
+            const Vec2 lag = LagTable()[index];
+            const Vec3 push = steady + gusts * (sine * lag.y - cosine * lag.x);
             Vec3& position = vertices[index].position;
             const Vec3 drift = position - std::exchange(previous[index], position);
             position += drift * Glide + push * (FrameSeconds * FrameSeconds);
@@ -108,11 +157,12 @@ void Cloth::PullTogether() {
 }
 
 void Cloth::UpdateMesh() {
-    const auto at = [&](int column, int row) { return vertices[IndexOf(column, row)].position; };
-    for (int row = 0; row < Rows; ++row)
-        for (int column = 0; column < Columns; ++column)
-            vertices[IndexOf(column, row)].normal =
-                Normalized(Cross(at(column, row + 1) - at(column, row - 1), at(column + 1, row) - at(column - 1, row)));
+    const auto& neighbours = NeighbourTable();
+    for (size_t index = 0; index < vertices.size(); ++index) {
+        const auto& [above, below, before, after] = neighbours[index].around;
+        vertices[index].normal = Normalized(Cross(vertices[below].position - vertices[above].position,
+                                                  vertices[after].position - vertices[before].position));
+    }
     mesh->SetVertices(vertices);
 }
 

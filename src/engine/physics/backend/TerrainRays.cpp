@@ -4,8 +4,10 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace engine {
 
@@ -185,7 +187,12 @@ void TerrainRays::Cast(const btTransform& pose, const btCollisionObject& object,
     const auto at = [&](int piece) {
         return piece == 0 ? start : piece == pieces ? end : start.lerp(end, static_cast<float>(piece) / pieces);
     };
-    std::vector<bool> reaches(static_cast<size_t>(pieces) + 2, false);
+    // Most rays are short enough for the flags on the stack; a ray across the whole map takes them from the heap.
+    std::array<bool, 64> nearReaches{};
+    std::unique_ptr<bool[]> farReaches;
+    bool* reaches = nearReaches.data();
+    if (static_cast<size_t>(pieces) + 2 > nearReaches.size())
+        reaches = (farReaches = std::make_unique<bool[]>(static_cast<size_t>(pieces) + 2)).get();
     for (int piece = 0; piece < pieces; ++piece) {
         const btVector3 a = at(piece);
         const btVector3 b = at(piece + 1);
