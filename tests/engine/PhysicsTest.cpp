@@ -1,10 +1,15 @@
 #include "engine/physics/Physics.h"
+#include "engine/math/Rotation.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/ContactListener.h"
 #include "engine/physics/Walker.h"
 #include "engine/physics/WheeledVehicle.h"
+#include "engine/physics/backend/Simulation.h"
 #include "support/WorldTest.h"
+
+#include <fmt/format.h>
+#include <random>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -71,6 +76,110 @@ TEST_F(PhysicsTest, RaysSkipTriggersOtherLayersAndTheColliderTheyStartIn) {
     EXPECT_FALSE(GetPhysics().CastRay({{}, Axis::Forward}, 5));
     EXPECT_EQ(GetPhysics().Overlap({0, 0, 3}, 2.2f).size(), 1u);
     EXPECT_EQ(GetPhysics().Overlap({0, 0, 3}, 2.6f).size(), 2u);
+}
+
+// A cast gives the nearest of everything that it passes, and a tie between two colliders goes the same way whichever
+// way the ray comes: to the one that the walk of the trees lists first.
+TEST_F(PhysicsTest, RaysMeetTheNearestOfManyCollidersAndSettleTiesTheSameWayFromEverySide) {
+    std::mt19937 random(7);
+    const auto uniform = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+    struct Box {
+        Vec3 min;
+        Vec3 max;
+    };
+    std::vector<Box> boxes;
+    for (int index = 0; index < 300; ++index) {
+        const Vec3 center(uniform(-100, 100), uniform(0, 20), uniform(-100, 100));
+        const Vec3 size(uniform(0.5f, 8), uniform(0.5f, 8), uniform(0.5f, 8));
+        boxes.push_back({center - size / 2.0f, center + size / 2.0f});
+        Build(fmt::format("{{name: B{}, layer: {}, position: [{}, {}, {}], BoxCollider: {{Size: [{}, {}, {}]}}}}",
+                          index, index % 3 == 0 ? "Ground" : "Default", center.x, center.y, center.z, size.x, size.y,
+                          size.z));
+    }
+    // Where the ray enters a box that does not hold its start, as a fraction of it.
+    const auto enters = [](const Box& box, Vec3 from, Vec3 travel) -> std::optional<float> {
+        float enter = 0;
+        float leave = 1;
+        for (int axis = 0; axis < 3; ++axis) {
+            if (travel[axis] == 0) {
+                if (from[axis] < box.min[axis] || from[axis] > box.max[axis])
+                    return std::nullopt;
+                continue;
+            }
+            const float a = (box.min[axis] - from[axis]) / travel[axis];
+            const float b = (box.max[axis] - from[axis]) / travel[axis];
+            enter = std::max(enter, std::min(a, b));
+            leave = std::min(leave, std::max(a, b));
+        }
+        return enter > 0 && enter < leave ? std::optional(enter) : std::nullopt;
+    };
+    int hits = 0;
+    for (int ray = 0; ray < 400; ++ray) {
+        const Vec3 from(uniform(-120, 120), uniform(-5, 25), uniform(-120, 120));
+        const Vec3 to(uniform(-120, 120), uniform(-5, 25), uniform(-120, 120));
+        std::vector<std::pair<float, int>> met;
+        for (int index = 0; index < static_cast<int>(boxes.size()); ++index)
+            if (const auto fraction = enters(boxes[index], from, to - from))
+                met.emplace_back(*fraction * Distance(from, to), index);
+        std::ranges::sort(met);
+        const auto hit = GetPhysics().CastLine(from, to);
+        ASSERT_EQ(hit.has_value(), !met.empty()) << "ray " << ray;
+        if (met.empty())
+            continue;
+        ++hits;
+        EXPECT_NEAR(hit->distance, met[0].first, 1e-3) << "ray " << ray;
+        if (met.size() == 1 || met[1].first - met[0].first > 1e-2f) {
+            EXPECT_EQ(hit->collider->GetOwner().Name(), fmt::format("B{}", met[0].second)) << "ray " << ray;
+        }
+    }
+    EXPECT_GT(hits, 100);
+
+    // Short rays cast at what was gathered once for a box round them give the same hits to the bit, ground and all.
+    Build(R"(
+        - name: Land
+          layer: Ground
+          Terrain: {Size: [256, 256], Rules: {Relief: {Height: 6, Scale: 40}}}
+          TerrainCollider: {})");
+    RunFrames();
+    ColliderIndex& index = GetPhysics().GetSimulation().Index();
+    int nearbyHits = 0;
+    for (int place = 0; place < 200; ++place) {
+        const Vec3 corner(uniform(-100, 100), uniform(-2, 15), uniform(-100, 100));
+        const Vec3 size(uniform(1, 6), uniform(1, 6), uniform(1, 6));
+        index.GatherNearby(corner, corner + size, {LayerMask::All()});
+        for (int ray = 0; ray < 4; ++ray) {
+            const auto inside = [&] { return corner + Vec3(uniform(0, 1), uniform(0, 1), uniform(0, 1)) * size; };
+            const Vec3 from = inside();
+            const Vec3 to = ray == 3 ? from + Vec3(0, -20, 0) : inside();
+            const auto near = index.CastNearby(from, to);
+            const auto whole = index.Cast(from, to, 0, {LayerMask::All()});
+            ASSERT_EQ(near.has_value(), whole.has_value()) << place << "/" << ray;
+            if (!whole)
+                continue;
+            ++nearbyHits;
+            EXPECT_EQ(near->collider, whole->collider);
+            EXPECT_EQ(near->distance, whole->distance);
+            EXPECT_EQ(near->normal, whole->normal);
+        }
+    }
+    EXPECT_GT(nearbyHits, 200);
+
+    // Twins in one place. The body's box is the larger by its slack, so a walk that took the first box it met would
+    // pick the body from every side; the trees list the body first in one pair and the fixed box first in the other.
+    Build(R"(
+        - {name: Still, position: [300, 10, 0], BoxCollider: {Size: [4, 4, 4]}}
+        - {name: Moving, position: [300, 10, 0], Body: {Kinematic: true}, BoxCollider: {Size: [4, 4, 4]}}
+        - {name: Held, position: [-300, 10, 0], Body: {Kinematic: true}, BoxCollider: {Size: [4, 4, 4]}}
+        - {name: Fixed, position: [-300, 10, 0], BoxCollider: {Size: [4, 4, 4]}})");
+    RunFrames();
+    for (const auto& [at, first] : {std::pair(Vec3(300, 10, 0), "Moving"), std::pair(Vec3(-300, 10, 0), "Fixed")}) {
+        for (int side = 0; side < 8; ++side) {
+            const Vec3 away = AngleAxis(45.0f * static_cast<float>(side), Axis::Up) * Vec3(0, 0, 30);
+            const auto hit = GetPhysics().CastLine(at + away, at);
+            ASSERT_TRUE(hit);
+            EXPECT_EQ(hit->collider->GetOwner().Name(), first) << "from side " << side;
+        }
+    }
 }
 
 TEST_F(PhysicsTest, TriggersUseExactShapesAndTheLayerMatrix) {

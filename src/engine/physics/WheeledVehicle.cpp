@@ -3,6 +3,8 @@
 #include "engine/physics/backend/Simulation.h"
 #include "engine/scene/World.h"
 
+#include <limits>
+
 namespace engine {
 
 namespace {
@@ -105,11 +107,24 @@ WheeledVehicle::Footing WheeledVehicle::CarryOnSprings() {
     groundedWheels = 0;
     Vec3 normals;
     float deepest = 0;
+    const auto mountOf = [&](int wheel) {
+        return pose * btVector3(wheel % 2 ? TrackWidth / 2 : -TrackWidth / 2, MountHeight,
+                                wheel / 2 ? Wheelbase / 2 : -Wheelbase / 2);
+    };
+    const Vec3 reach = -up * (MountHeight + Sag + Droop);
+    // The four rays lie close together, so the colliders' trees are walked once for all of them.
+    Vec3 low(std::numeric_limits<float>::max());
+    Vec3 high(std::numeric_limits<float>::lowest());
     for (int wheel = 0; wheel < WheelCount; ++wheel) {
-        const btVector3 mount = pose * btVector3(wheel % 2 ? TrackWidth / 2 : -TrackWidth / 2, MountHeight,
-                                                 wheel / 2 ? Wheelbase / 2 : -Wheelbase / 2);
+        const Vec3 start = FromBullet(mountOf(wheel));
+        low = glm::min(low, glm::min(start, start + reach));
+        high = glm::max(high, glm::max(start, start + reach));
+    }
+    colliders.GatherNearby(low, high, {GroundLayers, &proxy});
+    for (int wheel = 0; wheel < WheelCount; ++wheel) {
+        const btVector3 mount = mountOf(wheel);
         const Vec3 start = FromBullet(mount);
-        const auto hit = colliders.Cast(start, start - up * (MountHeight + Sag + Droop), 0, {GroundLayers, &proxy});
+        const auto hit = colliders.CastNearby(start, start + reach);
         if (!hit)
             continue;
         ++groundedWheels;

@@ -20,6 +20,10 @@ constexpr float LeafSlack = 1;
 /// quarter of its leaves: a tree grown leaf by leaf, as a scene's scenery is, is many times deeper than it need be.
 constexpr int UnbalancedInserts = 16;
 
+/// How much larger than asked the box of `GatherNearby` is, in metres, so that no rounding leaves out a collider that
+/// a cast within the box would meet.
+constexpr float NearbySlack = 0.05f;
+
 /// Lists the colliders of the leaves that a walk through a tree reaches.
 struct LeafCollector : btDbvt::ICollide {
     LeafCollector(std::vector<ColliderProxy*>& found, const BodyProxy* except) : found(found), except(except) {}
@@ -141,6 +145,7 @@ bool HasExactDistance(const ColliderProxy& proxy) {
 }
 
 void ColliderIndex::Place(ColliderProxy& proxy) {
+    nearbyValid = false;
     btDbvt& tree = trees.at(proxy.layer);
     btDbvtVolume volume = btDbvtVolume::FromMM(proxy.min, proxy.max);
     if (proxy.leaf) {
@@ -153,45 +158,107 @@ void ColliderIndex::Place(ColliderProxy& proxy) {
 }
 
 void ColliderIndex::Remove(ColliderProxy& proxy) {
+    nearbyValid = false;
     if (proxy.leaf)
         trees.at(proxy.layer).remove(std::exchange(proxy.leaf, nullptr));
 }
 
-std::optional<Hit> ColliderIndex::Cast(Vec3 start, Vec3 end, float radius, Filter filter) {
-    const float length = Distance(start, end);
-    if (!(length > VectorTolerance) || !std::isfinite(length))
-        return std::nullopt;
+/// A cast's line, and its direction as the walk of a tree needs it.
+struct ColliderIndex::Line {
+    Line(Vec3 start, Vec3 end, float radius)
+        : from(ToBullet(start)), to(ToBullet(end)), length(Distance(start, end)), radius(radius) {
+        for (int axis = 0; axis < 3; ++axis) {
+            inverse[axis] = to[axis] == from[axis] ? BT_LARGE_FLOAT : length / (to[axis] - from[axis]);
+            signs[axis] = inverse[axis] < 0;
+        }
+    }
 
-    const btVector3 from = ToBullet(start);
-    const btVector3 to = ToBullet(end);
-    const btVector3 reach(radius, radius, radius);
+    bool Usable() const { return length > VectorTolerance && std::isfinite(length); }
+
+    /// Whether the line passes through the box, grown by the radius, as the walk of a tree tests each of its boxes.
+    bool Passes(const btDbvtVolume& box) const {
+        const btVector3 reach(radius, radius, radius);
+        const btVector3 bounds[2] = {box.Mins() - reach, box.Maxs() - -reach};
+        float enter = 1;
+        return btRayAabb2(from, inverse, signs, bounds, enter, 0, length);
+    }
+
+    btVector3 from;
+    btVector3 to;
+    float length;
+    float radius;
     btVector3 inverse;
     unsigned signs[3];
-    for (int axis = 0; axis < 3; ++axis) {
-        inverse[axis] = to[axis] == from[axis] ? BT_LARGE_FLOAT : length / (to[axis] - from[axis]);
-        signs[axis] = inverse[axis] < 0;
-    }
+};
+
+std::optional<Hit> ColliderIndex::Cast(Vec3 start, Vec3 end, float radius, Filter filter) {
+    const Line line(start, end, radius);
+    if (!line.Usable())
+        return std::nullopt;
+    // The walk reads the line from copies of its own, which the compiler can keep in registers.
+    const btVector3 from = line.from;
+    const btVector3 to = line.to;
+    const btVector3 inverse = line.inverse;
+    unsigned signs[3] = {line.signs[0], line.signs[1], line.signs[2]};
+    const btVector3 reach(radius, radius, radius);
     found.clear();
     LeafCollector collector(found, filter.exceptBody);
     ForEachTree(filter.layers, [&](btDbvt& tree) {
-        tree.rayTestInternal(tree.m_root, from, to, inverse, signs, length, -reach, reach, stack, collector);
+        tree.rayTestInternal(tree.m_root, from, to, inverse, signs, line.length, -reach, reach, stack, collector);
     });
+    return Nearest(line);
+}
 
+void ColliderIndex::GatherNearby(Vec3 min, Vec3 max, Filter filter) {
+    nearbyMin = min - NearbySlack;
+    nearbyMax = max + NearbySlack;
+    Gather(ToBullet(nearbyMin), ToBullet(nearbyMax), filter);
+    nearby = found;
+    nearbyFilter = filter;
+    nearbyValid = true;
+}
+
+std::optional<Hit> ColliderIndex::CastNearby(Vec3 start, Vec3 end) {
+    const Vec3 low = glm::min(start, end);
+    const Vec3 high = glm::max(start, end);
+    if (!nearbyValid || glm::any(glm::lessThan(low, nearbyMin + NearbySlack / 2)) ||
+        glm::any(glm::greaterThan(high, nearbyMax - NearbySlack / 2)))
+        return Cast(start, end, 0, nearbyFilter);
+    const Line line(start, end, 0);
+    if (!line.Usable())
+        return std::nullopt;
+    // A leaf that the line passes lies in a box of the tree that it passes at every level above it, since each holds
+    // the leaf's box: so these are the leaves that a walk of the trees would give, and in the same order.
+    found.clear();
+    for (ColliderProxy* proxy : nearby)
+        if (line.Passes(proxy->leaf->volume))
+            found.push_back(proxy);
+    return Nearest(line);
+}
+
+std::optional<Hit> ColliderIndex::Nearest(const Line& line) {
     // The terrain last, so that its walk can stop at whatever nearer hit the others gave.
-    std::ranges::stable_partition(found, [](const ColliderProxy* proxy) { return !proxy->terrainRays; });
+    terrainsFound.clear();
+    std::erase_if(found, [&](ColliderProxy* proxy) {
+        if (proxy->terrainRays)
+            terrainsFound.push_back(proxy);
+        return proxy->terrainRays != nullptr;
+    });
+    found.insert(found.end(), terrainsFound.begin(), terrainsFound.end());
     Meeting meeting;
     const ColliderProxy* nearest = nullptr;
     for (ColliderProxy* proxy : found) {
-        if (HasExactDistance(*proxy) && proxy->DistanceTo(from) <= radius)
+        if (HasExactDistance(*proxy) && proxy->DistanceTo(line.from) <= line.radius)
             continue;
-        if (radius > 0 ? BallMeets(*proxy, from, to, radius, meeting) : RayMeets(*proxy, from, to, meeting))
+        if (line.radius > 0 ? BallMeets(*proxy, line.from, line.to, line.radius, meeting)
+                            : RayMeets(*proxy, line.from, line.to, meeting))
             nearest = proxy;
     }
     if (!nearest)
         return std::nullopt;
     return Hit{nearest->reference,
                nearest->body ? nearest->body->component.GetTransform() : nearest->collider.GetTransform(),
-               FromBullet(meeting.point), Normalized(FromBullet(meeting.normal)), meeting.fraction * length};
+               FromBullet(meeting.point), Normalized(FromBullet(meeting.normal)), meeting.fraction * line.length};
 }
 
 const std::vector<ColliderProxy*>& ColliderIndex::Overlap(const ColliderProxy& volume, Filter filter) {
@@ -226,6 +293,7 @@ void ColliderIndex::ForEachTree(LayerMask layers, Visit visit) {
         if (inserts[layer] >= UnbalancedInserts && inserts[layer] * 4 >= tree.m_leaves) {
             tree.optimizeTopDown();
             inserts[layer] = 0;
+            nearbyValid = false;
         }
         visit(tree);
     }
