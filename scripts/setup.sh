@@ -22,7 +22,13 @@ install_missing_packages() {
     ((${#missing[@]})) || return 0
 
     echo "Installing missing packages: ${missing[*]}"
-    ((EUID == 0)) || as_root=(sudo)
+    if ((EUID != 0)); then
+        command -v sudo >/dev/null || {
+            echo "Installing them needs root: run this again as root, or install sudo first." >&2
+            return 1
+        }
+        as_root=(sudo)
+    fi
     "${as_root[@]}" apt-get update
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
