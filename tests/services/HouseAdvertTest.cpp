@@ -56,10 +56,11 @@ protected:
                                            "<showadcompany>3,1,2</showadcompany></banner>";
     }
 
-    static std::string Picture() {
+    /// Written in this test's own folder: tests run side by side, and by more than one user.
+    std::string Picture() const {
         Texture picture(8, 8);
         std::ranges::fill(picture.EditBytes(), 200);
-        const auto file = std::filesystem::temp_directory_path() / "taldorin-advert.png";
+        const auto file = folder / "advert.png";
         picture.SavePng(file);
         std::ifstream in(file, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
